@@ -15,11 +15,11 @@ int bajtPo(std::string_view tekst, std::string_view przed) {
 }
 
 TEST(Teksty, PolishLettersAreSingleCodePage852Bytes) {
-    EXPECT_EQ(bajtPo(zacheta, "ci"), 165);           // ą
-    EXPECT_EQ(bajtPo(zacheta, "ca"), 136);           // ł
-    EXPECT_EQ(bajtPo(zachetaKoncowa, "Naci"), 152);  // ś
-    EXPECT_EQ(bajtPo(zachetaKoncowa, "zako"), 228);  // ń
-    EXPECT_EQ(bajtPo(zachetaKoncowa, "czy"), 134);   // ć
+    EXPECT_EQ(bajtPo(zacheta, "ci"), 165);                    // ą
+    EXPECT_EQ(bajtPo(zacheta, "ca"), 136);                    // ł
+    EXPECT_EQ(bajtPo(zachetaKoncowa, "Naci"), 152);           // ś
+    EXPECT_EQ(bajtPo(zachetaKoncowa, "zako"), 228);           // ń
+    EXPECT_EQ(bajtPo(zachetaKoncowa, "czy"), 134);            // ć
     EXPECT_EQ(bajtPo(podpisNieposortowanych, "tablic"), 169); // ę
     EXPECT_EQ(bajtPo(definicja, "mo"), 190);                  // ż
     EXPECT_EQ(bajtPo(definicja, "zbi"), 162);                 // ó

@@ -30,10 +30,25 @@ TEST(OczyscLinie, EqualsRegexReplaceOnEveryByteValue) {
 }
 
 TEST(OczyscLinie, EqualsRegexReplaceOnMixedLines) {
-    const std::vector<std::string> linie = {
-        "3 1 2",   "1,2,3",         "1, 2, 3",       "a1b2c3", "4.5",        "+4",
-        "1\t2",    "12-3",          "5 - 7",         "\xa5\xa9", "a b",      "007 -0",
-        "\r\n\v ", "-\0-1\x80"s "9", "\xff\xfe 42 \x7f", "",     "   ",      "x--y 8 z"};
+    const std::vector<std::string> linie = {"3 1 2",
+                                            "1,2,3",
+                                            "1, 2, 3",
+                                            "a1b2c3",
+                                            "4.5",
+                                            "+4",
+                                            "1\t2",
+                                            "12-3",
+                                            "5 - 7",
+                                            "\xa5\xa9",
+                                            "a b",
+                                            "007 -0",
+                                            "\r\n\v ",
+                                            "-\0-1\x80"s
+                                            "9",
+                                            "\xff\xfe 42 \x7f",
+                                            "",
+                                            "   ",
+                                            "x--y 8 z"};
     for (const auto& linia : linie)
         EXPECT_EQ(oczyscLinie(linia), oczyscRegexem(linia)) << linia;
 }
@@ -99,11 +114,10 @@ TEST_P(WczytajLinie, SplitsInputIntoLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WczytajLinie,
     testing::Values(Czytanie{"", true, {}}, Czytanie{"3 1 2\n", true, {"3 1 2"}},
-                    Czytanie{"\n\nx\n", true, {"", "", "x"}},
-                    Czytanie{"5", true, {"5"}}, Czytanie{"5\r\n", true, {"5"}},
-                    Czytanie{"5\r\n", false, {"5\r"}}, Czytanie{"\r\r\n", true, {"\r"}},
-                    Czytanie{"\r\n", true, {""}}, Czytanie{"5\r", true, {"5\r"}},
-                    Czytanie{"a\0b\x80\n"s, true, {"a\0b\x80"s}},
+                    Czytanie{"\n\nx\n", true, {"", "", "x"}}, Czytanie{"5", true, {"5"}},
+                    Czytanie{"5\r\n", true, {"5"}}, Czytanie{"5\r\n", false, {"5\r"}},
+                    Czytanie{"\r\r\n", true, {"\r"}}, Czytanie{"\r\n", true, {""}},
+                    Czytanie{"5\r", true, {"5\r"}}, Czytanie{"a\0b\x80\n"s, true, {"a\0b\x80"s}},
                     Czytanie{"1\n2", true, {"1", "2"}}));
 
 } // namespace

@@ -25,12 +25,11 @@ TEST_P(WypiszTablice, WritesNumbersJoinedByCommaAndSpace) {
     EXPECT_EQ(lista, GetParam().lista);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WypiszTablice,
-                         testing::Values(Przypadek{{}, ""}, Przypadek{{7}, "7"},
-                                         Przypadek{{1, -2, 30}, "1, -2, 30"},
-                                         Przypadek{{0, 0}, "0, 0"},
-                                         Przypadek{{-2147483647 - 1}, "-2147483648"},
-                                         Przypadek{{2147483647, -10, 100}, "2147483647, -10, 100"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WypiszTablice,
+    testing::Values(Przypadek{{}, ""}, Przypadek{{7}, "7"}, Przypadek{{1, -2, 30}, "1, -2, 30"},
+                    Przypadek{{0, 0}, "0, 0"}, Przypadek{{-2147483647 - 1}, "-2147483648"},
+                    Przypadek{{2147483647, -10, 100}, "2147483647, -10, 100"}));
 
 TEST(WypiszTabliceStream, AppendsToWhatTheStreamAlreadyHolds) {
     std::ostringstream wyjscie;

@@ -13,10 +13,14 @@
 
 namespace {
 
-void pisz(std::string_view tekst) { std::cout << tekst; }
+void pisz(std::string_view tekst) {
+    std::cout << tekst;
+}
 
 // Writes `tekst`, then a line end, then flushes.
-void piszLinie(std::string_view tekst = {}) { std::cout << tekst << '\n' << std::flush; }
+void piszLinie(std::string_view tekst = {}) {
+    std::cout << tekst << '\n' << std::flush;
+}
 
 // Asks until a line holds a character that survives cleaning; the cleaned text goes to
 // `oczyszczone`. False when input ends first.

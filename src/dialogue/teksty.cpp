@@ -14,11 +14,13 @@ const std::string_view tytul = CYJAN "\n===== SORTOWANIE PRZEZ WSTAWIANIE ====="
 
 const std::string_view podpisDefinicji = "DEFINICJA:";
 
-const std::string_view definicja =
-    SZARY "Tablica z liczbami dzielona jest logicznie (w naszym umyśle) na dwie tablice:\n"
-    "-" DOMYSLNY " " BIALY "tablicę posortowaną" DOMYSLNY " " SZARY "składająca się początkowo z jednej liczby --> pierwszy element w tablicy;\n"
+const std::string_view definicja = SZARY
+    "Tablica z liczbami dzielona jest logicznie (w naszym umyśle) na dwie tablice:\n"
+    "-" DOMYSLNY " " BIALY "tablicę posortowaną" DOMYSLNY " " SZARY
+    "składająca się początkowo z jednej liczby --> pierwszy element w tablicy;\n"
     "(należy uzmysłowić sobie, że każdy zbiór składający się z jednego elementu jest zbiorem posortowanym);\n"
-    "-" DOMYSLNY " " BIALY "tablicę nieposortowaną" DOMYSLNY " " SZARY "składającą się z pozostałych elementów w tablicy.\n"
+    "-" DOMYSLNY " " BIALY "tablicę nieposortowaną" DOMYSLNY " " SZARY
+    "składającą się z pozostałych elementów w tablicy.\n"
     "\n"
     "Sortowanie zaczynamy od wybrania drugiej liczby w tablicy i wstawienia jej w odpowiednie miejsce\n"
     "w tablicy posortowanej (tej składającej się z jednego elementu). Mamy dwie możliwości:\n"

@@ -6,9 +6,13 @@
 
 namespace {
 
-bool jestCyfra(char znak) { return znak >= '0' && znak <= '9'; }
+bool jestCyfra(char znak) {
+    return znak >= '0' && znak <= '9';
+}
 
-bool zostajePoOczyszczeniu(char znak) { return jestCyfra(znak) || znak == '-' || znak == ' '; }
+bool zostajePoOczyszczeniu(char znak) {
+    return jestCyfra(znak) || znak == '-' || znak == ' ';
+}
 
 } // namespace
 
