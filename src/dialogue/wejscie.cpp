@@ -26,10 +26,16 @@ bool wczytajLinie(std::istream& wejscie, std::string& linia, bool usunPowrotKare
 }
 
 std::string oczyscLinie(std::string_view linia) {
-    std::string oczyszczone;
-    oczyszczone.reserve(linia.size());
-    for (const char znak : linia)
-        if (zostajePoOczyszczeniu(znak)) oczyszczone.push_back(znak);
+    // Every byte is copied and the write position moves on only past those that stay: no
+    // branch a byte, no growth check a byte.
+    std::string oczyszczone(linia.size(), '\0');
+    char* const poczatek = oczyszczone.data();
+    char* koniec = poczatek;
+    for (const char znak : linia) {
+        *koniec = znak;
+        koniec += zostajePoOczyszczeniu(znak);
+    }
+    oczyszczone.resize(static_cast<std::size_t>(koniec - poczatek));
     return oczyszczone;
 }
 

@@ -8,11 +8,15 @@
 
 void wypiszTablice(std::vector<std::int32_t> lista, std::ostream& wyjscie) {
     std::string bufor;
+    // Room for the longest entry, "-2147483648, ", for every number; only what is written is
+    // touched, and the buffer never moves while it fills.
+    bufor.reserve(lista.size() * 13);
     for (std::ptrdiff_t i = 0; i < std::ssize(lista); ++i) {
-        char cyfry[16];
-        char* const koniec = std::to_chars(std::begin(cyfry), std::end(cyfry), lista[i]).ptr;
-        bufor.append(cyfry, static_cast<std::size_t>(koniec - cyfry));
-        bufor.append(", ");
+        char wpis[16];
+        char* koniec = std::to_chars(std::begin(wpis), std::end(wpis), lista[i]).ptr;
+        *koniec++ = ',';
+        *koniec++ = ' ';
+        bufor.append(wpis, static_cast<std::size_t>(koniec - wpis));
     }
     // Cut from the last character that is not white space: the final ", " of a non-empty list.
     const std::size_t ostatni = bufor.find_last_not_of(" \n\r\t");
