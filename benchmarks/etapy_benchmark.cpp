@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -95,6 +96,15 @@ void Czyszczenie(benchmark::State& stan) {
     stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations() * linia.size()));
 }
 
+// The regex form the byte filter replaces, for reference.
+void CzyszczenieRegexem(benchmark::State& stan) {
+    const std::string linia = mieszanaLinia(1 << 16);
+    const std::regex obcy("[^-\\d ]");
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(std::regex_replace(linia, obcy, ""));
+    stan.SetBytesProcessed(static_cast<std::int64_t>(stan.iterations() * linia.size()));
+}
+
 void WzorzecCzyszczenie(benchmark::State& stan) {
     const std::string linia = mieszanaLinia(1 << 20);
     std::string kopia;
@@ -171,6 +181,7 @@ void WzorzecSortowanie(benchmark::State& stan) {
 BENCHMARK(Czytanie);
 BENCHMARK(WzorzecCzytanie);
 BENCHMARK(Czyszczenie);
+BENCHMARK(CzyszczenieRegexem);
 BENCHMARK(WzorzecCzyszczenie);
 BENCHMARK(Wyodrebnianie);
 BENCHMARK(WzorzecWyodrebnianie);
