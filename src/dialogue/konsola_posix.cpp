@@ -12,6 +12,9 @@
 
 namespace {
 
+// iconv_open's documented failure value.
+const iconv_t bladIconv = reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
+
 // An output buffer that passes each byte to `cel` as its UTF-8 form in code page 852.
 class Cp852DoUtf8 : public std::streambuf {
   public:
@@ -26,13 +29,13 @@ class Cp852DoUtf8 : public std::streambuf {
             char* wy = wyjscie;
             std::size_t zostaloWe = 1;
             std::size_t zostaloWy = sizeof wyjscie;
-            if (konwersja != reinterpret_cast<iconv_t>(-1) &&
+            if (konwersja != bladIconv &&
                 iconv(konwersja, &we, &zostaloWe, &wy, &zostaloWy) != static_cast<std::size_t>(-1))
                 utf8[bajt].assign(wyjscie, wy);
             else
                 utf8[bajt].assign(1, wejscie);
         }
-        if (konwersja != reinterpret_cast<iconv_t>(-1)) iconv_close(konwersja);
+        if (konwersja != bladIconv) iconv_close(konwersja);
     }
 
   protected:
@@ -61,7 +64,7 @@ class Cp852DoUtf8 : public std::streambuf {
 
 void przygotujKonsole() {
     // A reader that went away makes a failed write, which the exit status reports, not a kill.
-    std::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     if (isatty(STDOUT_FILENO) == 1) {
         // Never destroyed: std::cout still flushes through it at exit.
         static auto* const terminal = new Cp852DoUtf8(std::cout.rdbuf());

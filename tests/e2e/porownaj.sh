@@ -3,7 +3,8 @@
 # byte for byte and its exit status with the expected ones; standard error must stay empty.
 #
 # usage: porownaj.sh DIR CASE STATUS LINE_ENDS OUTPUT PROGRAM [ARG...]
-#   DIR/CASE.in   the input, written with printf escapes (\n, \r, \t, \0NNN, \xHH)
+#   DIR/CASE.in   the input, written with printf escapes (\n, \r, \t, \0NNN, \xHH);
+#                 or DIR/CASE.pl, a Perl script that prints it
 #   DIR/CASE.out  what follows the opening texts (DIR/poczatek.out), as UTF-8 text in which
 #                 \033 stands for the escape byte; it is compared in code page 852
 #   LINE_ENDS     lf, or crlf where the platform's text mode writes CR LF for each LF
@@ -17,7 +18,11 @@ shift 5
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-printf '%b' "$(<"$katalog/$przypadek.in")" >"$tmp/wejscie"
+if [ -f "$katalog/$przypadek.pl" ]; then
+    perl "$katalog/$przypadek.pl" >"$tmp/wejscie"
+else
+    printf '%b' "$(<"$katalog/$przypadek.in")" >"$tmp/wejscie"
+fi
 
 cat "$katalog/poczatek.out" "$katalog/$przypadek.out" |
     perl -pe 's/\\033/\e/g' |
