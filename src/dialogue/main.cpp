@@ -57,7 +57,6 @@ int main() {
     std::string oczyszczone;
     if (!zapytajOLiczby(oczyszczone)) {
         piszLinie(); // leave the cursor on a fresh line, and report the missing input
-        statusWyjscia();
         return 1;
     }
     pisz(podpisOczyszczonych);
