@@ -26,8 +26,8 @@ bool wczytajLinie(std::istream& wejscie, std::string& linia, bool usunPowrotKare
 }
 
 std::string oczyscLinie(std::string_view linia) {
-    // Every byte is copied and the write position moves on only past those that stay: no
-    // branch a byte, no growth check a byte.
+    // Every byte is copied, and the write position moves on only past those that stay; the
+    // buffer is sized once, so there is no growth check a byte.
     std::string oczyszczone(linia.size(), '\0');
     char* const poczatek = oczyszczone.data();
     char* koniec = poczatek;
