@@ -2,49 +2,34 @@
 // show UTF-8, so on a terminal the code page 852 texts are converted to UTF-8 on their way out.
 #include "konsola.hpp"
 
-#include <array>
+#include "cp852.hpp"
+
 #include <csignal>
-#include <iconv.h>
 #include <iostream>
 #include <streambuf>
-#include <string>
 #include <unistd.h>
 
 namespace {
 
-// iconv_open's documented failure value.
-const iconv_t bladIconv = reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
-
-// An output buffer that passes each byte to `cel` as its UTF-8 form in code page 852.
+// An output buffer that passes each byte to `cel` as its UTF-8 form in code page 852, through
+// a fixed buffer: it never allocates, so it cannot run out of memory.
 class Cp852DoUtf8 : public std::streambuf {
   public:
-    explicit Cp852DoUtf8(std::streambuf* cel) : cel(cel) {
-        // The table comes from the C library's own conversion; where it cannot be had, bytes
-        // pass unchanged.
-        iconv_t konwersja = iconv_open("UTF-8", "CP852");
-        for (int bajt = 0; bajt < 256; ++bajt) {
-            char wejscie = static_cast<char>(bajt);
-            char wyjscie[8];
-            char* we = &wejscie;
-            char* wy = wyjscie;
-            std::size_t zostaloWe = 1;
-            std::size_t zostaloWy = sizeof wyjscie;
-            if (konwersja != bladIconv &&
-                iconv(konwersja, &we, &zostaloWe, &wy, &zostaloWy) != static_cast<std::size_t>(-1))
-                utf8[bajt].assign(wyjscie, wy);
-            else
-                utf8[bajt].assign(1, wejscie);
-        }
-        if (konwersja != bladIconv) iconv_close(konwersja);
-    }
+    explicit Cp852DoUtf8(std::streambuf* cel) : cel(cel) {}
 
   protected:
     std::streamsize xsputn(const char* tekst, std::streamsize ile) override {
-        std::string przekodowany;
-        for (std::streamsize i = 0; i < ile; ++i)
-            przekodowany += utf8[static_cast<unsigned char>(tekst[i])];
-        const auto dlugosc = static_cast<std::streamsize>(przekodowany.size());
-        return cel->sputn(przekodowany.data(), dlugosc) == dlugosc ? ile : 0;
+        char bufor[4096];
+        char* const koniecBufora = bufor + sizeof bufor - 3; // room for one more character
+        char* wy = bufor;
+        for (std::streamsize i = 0; i < ile; ++i) {
+            wy = kodujUtf8(znakCp852(static_cast<unsigned char>(tekst[i])), wy);
+            if (wy >= koniecBufora || i + 1 == ile) {
+                if (!wyslij(bufor, wy)) return 0;
+                wy = bufor;
+            }
+        }
+        return ile;
     }
 
     int_type overflow(int_type znak) override {
@@ -56,8 +41,12 @@ class Cp852DoUtf8 : public std::streambuf {
     int sync() override { return cel->pubsync(); }
 
   private:
+    bool wyslij(const char* poczatek, const char* koniec) {
+        const std::streamsize dlugosc = koniec - poczatek;
+        return cel->sputn(poczatek, dlugosc) == dlugosc;
+    }
+
     std::streambuf* cel;
-    std::array<std::string, 256> utf8;
 };
 
 } // namespace

@@ -1,20 +1,24 @@
-// The dialogue's fixed texts. This file alone is compiled with code page 852 as its execution
-// character set, so the Polish letters below become single code page 852 bytes.
+// The dialogue's fixed texts, written in UTF-8 and converted to code page 852 bytes as the
+// program compiles.
 #include "teksty.hpp"
 
-// ECMA-48 select-graphic-rendition sequences: bold, foreground colour, black background.
-#define CYJAN "\033[1;36;40m"
-#define SZARY "\033[1;30;40m"
-#define BIALY "\033[1;37;40m"
-#define CZERWONY "\033[1;31;40m"
-#define ZIELONY "\033[1;32;40m"
-#define DOMYSLNY "\033[0m"
+#include "cp852.hpp"
 
-const std::string_view tytul = CYJAN "\n===== SORTOWANIE PRZEZ WSTAWIANIE =====" DOMYSLNY;
+// ECMA-48 select-graphic-rendition sequences: bold, foreground colour, black background. Each
+// text is one UTF-8 literal: a u8 prefix on its first piece covers the pieces joined to it.
+#define CYJAN u8"\033[1;36;40m"
+#define SZARY u8"\033[1;30;40m"
+#define BIALY u8"\033[1;37;40m"
+#define CZERWONY u8"\033[1;31;40m"
+#define ZIELONY u8"\033[1;32;40m"
+#define DOMYSLNY u8"\033[0m"
 
-const std::string_view podpisDefinicji = "DEFINICJA:";
+const std::string_view tytul = naCp852<CYJAN "\n===== SORTOWANIE PRZEZ WSTAWIANIE =====" DOMYSLNY>;
 
-const std::string_view definicja = SZARY
+const std::string_view podpisDefinicji = naCp852<u8"DEFINICJA:">;
+
+const std::string_view definicja = naCp852<
+    SZARY
     "Tablica z liczbami dzielona jest logicznie (w naszym umyśle) na dwie tablice:\n"
     "-" DOMYSLNY " " BIALY "tablicę posortowaną" DOMYSLNY " " SZARY
     "składająca się początkowo z jednej liczby --> pierwszy element w tablicy;\n"
@@ -33,21 +37,25 @@ const std::string_view definicja = SZARY
     "i wstawiamy w odpowiednie miejsce. Każda kolejna liczba w tablicy przesuwa się tak długo w lewo,\n"
     "aż nie napotka liczby mniejszej od siebie lub równej (wtedy zatrzymuje się) i przemieszczanie zaczyna\n"
     "następna liczba.Nadrzędna pętla przechodzi więc po elementach tylko raz." DOMYSLNY "\n"
-    "\n";
+    "\n">;
 
-const std::string_view zacheta = "\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: ";
+const std::string_view zacheta =
+    naCp852<u8"\n\nPodaj ciąg liczb całkowitych oddzielonych spacją: ">;
 
 const std::string_view bladBrakLiczby =
-    "\n" CZERWONY "Wprowadzone przez ciebie dane nie zawierają ani jednej liczby..." DOMYSLNY;
+    naCp852<u8"\n" CZERWONY
+            "Wprowadzone przez ciebie dane nie zawierają ani jednej liczby..." DOMYSLNY>;
 
-const std::string_view podpisOczyszczonych = "\n" SZARY "Zawartość danych po oczyszczeniu: ";
-const std::string_view zamkniecieOczyszczonych = "." DOMYSLNY "\n";
+const std::string_view podpisOczyszczonych =
+    naCp852<u8"\n" SZARY "Zawartość danych po oczyszczeniu: ">;
+const std::string_view zamkniecieOczyszczonych = naCp852<u8"." DOMYSLNY "\n">;
 
 const std::string_view podpisNieposortowanych =
-    SZARY "Dane po zamianie na tablicę (przed sortowaniem): ";
-const std::string_view zamkniecieNieposortowanych = "." DOMYSLNY;
+    naCp852<SZARY "Dane po zamianie na tablicę (przed sortowaniem): ">;
+const std::string_view zamkniecieNieposortowanych = naCp852<u8"." DOMYSLNY>;
 
-const std::string_view podpisPosortowanych = "Dane posortowane przez wstawianie: " ZIELONY;
-const std::string_view zamknieciePosortowanych = DOMYSLNY ".";
+const std::string_view podpisPosortowanych =
+    naCp852<u8"Dane posortowane przez wstawianie: " ZIELONY>;
+const std::string_view zamknieciePosortowanych = naCp852<DOMYSLNY ".">;
 
-const std::string_view zachetaKoncowa = "Naciśnij ENTER, aby zakończyć...";
+const std::string_view zachetaKoncowa = naCp852<u8"Naciśnij ENTER, aby zakończyć...">;
