@@ -8,6 +8,7 @@
 #include "wypisywanie.hpp"
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,7 @@ int statusWyjscia() {
 
 } // namespace
 
-int main() {
+int main() try {
     // The standard streams keep their own buffers instead of going through C stdio a
     // character at a time; std::cin stays tied to std::cout, so every read flushes first.
     std::ios::sync_with_stdio(false);
@@ -54,16 +55,18 @@ int main() {
     piszLinie(podpisDefinicji);
     pisz(definicja);
 
-    std::string oczyszczone;
-    if (!zapytajOLiczby(oczyszczone)) {
-        piszLinie(); // leave the cursor on a fresh line, and report the missing input
-        return 1;
-    }
-    pisz(podpisOczyszczonych);
-    pisz(oczyszczone);
-    piszLinie(zamkniecieOczyszczonych);
+    {
+        std::string oczyszczone; // released once the numbers are read from it
+        if (!zapytajOLiczby(oczyszczone)) {
+            piszLinie(); // leave the cursor on a fresh line, and report the missing input
+            return 1;
+        }
+        pisz(podpisOczyszczonych);
+        pisz(oczyszczone);
+        piszLinie(zamkniecieOczyszczonych);
 
-    wyodrebnijLiczby(oczyszczone, tablicaLiczb);
+        wyodrebnijLiczby(oczyszczone, tablicaLiczb);
+    }
 
     pisz(podpisNieposortowanych);
     wypiszTablice(tablicaLiczb);
@@ -81,4 +84,9 @@ int main() {
     std::cin.get(); // on a line-buffered console this waits for ENTER
 
     return statusWyjscia();
+} catch (const std::bad_alloc&) {
+    // Memory ran out: the stage's buffers are already released by now, what was written stays
+    // written, and the failure shows in the status alone.
+    std::cout.flush();
+    return 1;
 }

@@ -2,44 +2,103 @@
 // slower regex and stream forms.
 #include "wejscie.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 namespace {
 
 bool jestCyfra(char znak) {
-    return znak >= '0' && znak <= '9';
+    return static_cast<unsigned char>(znak - '0') < 10;
 }
 
 bool zostajePoOczyszczeniu(char znak) {
     return jestCyfra(znak) || znak == '-' || znak == ' ';
 }
 
+// How many positions from `od` up to `do_` satisfy `warunek`: counted in blocks of 255 with a
+// byte-wide counter and no branch, so that the compiler vectorises the loop.
+template <class Warunek> std::size_t policz(std::size_t od, std::size_t do_, Warunek warunek) {
+    std::size_t razem = 0;
+    while (od < do_) {
+        const std::size_t blok = std::min<std::size_t>(do_ - od, 255);
+        unsigned char wBloku = 0;
+        for (std::size_t i = 0; i < blok; ++i)
+            wBloku += static_cast<unsigned char>(warunek(od + i));
+        razem += wBloku;
+        od += blok;
+    }
+    return razem;
+}
+
 } // namespace
 
 bool wczytajLinie(std::istream& wejscie, std::string& linia, bool usunPowrotKaretki) {
-    if (!std::getline(wejscie, linia)) return false;
-    // End of input sets eofbit only when no line feed was found; a CR there stays in the line.
-    const bool konczySieLF = !wejscie.eof();
+    // The line is gathered in pieces, from 4 KiB doubling up to 1 MiB, and joined once into a
+    // buffer of its exact size: no growth ever holds two copies of a long line at once.
+    struct Kawalek {
+        std::unique_ptr<char[]> bajty; // uninitialised: getline writes what it reads
+        std::size_t dlugosc;
+    };
+    std::vector<Kawalek> kawalki;
+    std::size_t dlugosc = 0;
+    bool konczySieLF = false;
+    for (std::streamsize rozmiar = 4096;;
+         rozmiar = std::min<std::streamsize>(rozmiar * 2, 1 << 20)) {
+        // One byte more than the piece, for the NUL that getline writes after it.
+        std::unique_ptr<char[]> bajty(new char[static_cast<std::size_t>(rozmiar) + 1]);
+        wejscie.getline(bajty.get(), rozmiar + 1);
+        const bool pelny = wejscie.fail() && !wejscie.eof() && !wejscie.bad();
+        konczySieLF = !wejscie.fail() && !wejscie.eof();
+        // gcount() counts the line feed, which is extracted but not stored.
+        const auto przeczytane = static_cast<std::size_t>(wejscie.gcount() - (konczySieLF ? 1 : 0));
+        kawalki.push_back({std::move(bajty), przeczytane});
+        dlugosc += przeczytane;
+        if (!pelny) break;
+        wejscie.clear(); // the piece is full and the line goes on
+    }
+    if (wejscie.bad() || (dlugosc == 0 && !konczySieLF)) return false;
+    wejscie.clear(wejscie.rdstate() & std::ios::eofbit); // a last line that ends without a LF
+    std::string wczytana;
+    wczytana.reserve(dlugosc);
+    for (Kawalek& kawalek : kawalki) {
+        wczytana.append(kawalek.bajty.get(), kawalek.dlugosc);
+        kawalek.bajty.reset();
+    }
+    linia = std::move(wczytana);
     if (usunPowrotKaretki && konczySieLF && !linia.empty() && linia.back() == '\r')
         linia.pop_back();
     return true;
 }
 
 std::string oczyscLinie(std::string_view linia) {
+    // Counted first, so that the buffer has the cleaned text's own size, not the whole line's.
+    const char* const bajty = linia.data();
+    const std::size_t zostaje =
+        policz(0, linia.size(), [bajty](std::size_t i) { return zostajePoOczyszczeniu(bajty[i]); });
     // Every byte is copied, and the write position moves on only past those that stay; the
-    // buffer is sized once, so there is no growth check a byte.
-    std::string oczyszczone(linia.size(), '\0');
-    char* const poczatek = oczyszczone.data();
-    char* koniec = poczatek;
+    // one spare byte takes the copy of a last byte that goes.
+    std::string oczyszczone(zostaje + 1, '\0');
+    char* koniec = oczyszczone.data();
     for (const char znak : linia) {
         *koniec = znak;
         koniec += zostajePoOczyszczeniu(znak);
     }
-    oczyszczone.resize(static_cast<std::size_t>(koniec - poczatek));
+    oczyszczone.resize(zostaje);
     return oczyszczone;
 }
 
 void wyodrebnijLiczby(std::string_view oczyszczone, std::vector<std::int32_t>& lista) {
+    // Room for one number a run of digits, the most that can be read, so the list never grows
+    // by copying itself.
+    const char* const t = oczyszczone.data();
+    const std::size_t przebiegiCyfr = (!oczyszczone.empty() && jestCyfra(t[0]) ? 1 : 0) +
+                                      policz(1, oczyszczone.size(), [t](std::size_t i) {
+                                          return static_cast<unsigned>(jestCyfra(t[i])) &
+                                                 static_cast<unsigned>(!jestCyfra(t[i - 1]));
+                                      });
+    lista.reserve(lista.size() + przebiegiCyfr);
     // Magnitudes are held saturated just above 2^31, so that any run of digits fits.
     constexpr std::uint64_t granicaUjemnych = 2147483648U;
     const char* p = oczyszczone.data();

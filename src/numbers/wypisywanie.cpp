@@ -3,23 +3,39 @@
 
 #include <charconv>
 #include <cstddef>
-#include <iterator>
-#include <string>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// The length of the decimal text of `liczba`, its hyphen-minus included; without branches, so
+// that a loop over a whole list vectorises.
+std::size_t dlugoscDziesietna(std::int32_t liczba) {
+    const std::uint32_t m =
+        liczba < 0 ? 0U - static_cast<std::uint32_t>(liczba) : static_cast<std::uint32_t>(liczba);
+    return 1U + (liczba < 0) + (m >= 10U) + (m >= 100U) + (m >= 1000U) + (m >= 10000U) +
+           (m >= 100000U) + (m >= 1000000U) + (m >= 10000000U) + (m >= 100000000U) +
+           (m >= 1000000000U);
+}
+
+} // namespace
 
 void wypiszTablice(std::vector<std::int32_t> lista, std::ostream& wyjscie) {
-    std::string bufor;
-    // Room for the longest entry, "-2147483648, ", for every number; only what is written is
-    // touched, and the buffer never moves while it fills.
-    bufor.reserve(lista.size() * 13);
+    // The buffer is sized to the line exactly, the final ", " included, left uninitialised and
+    // written through a pointer: no growth, no capacity check a number, no byte written twice.
+    std::size_t dlugosc = 0;
+    for (const std::int32_t liczba : lista)
+        dlugosc += dlugoscDziesietna(liczba) + 2;
+    const std::unique_ptr<char[]> bufor(new char[dlugosc]);
+    char* wpis = bufor.get();
     for (std::ptrdiff_t i = 0; i < std::ssize(lista); ++i) {
-        char wpis[16];
-        char* koniec = std::to_chars(std::begin(wpis), std::end(wpis), lista[i]).ptr;
-        *koniec++ = ',';
-        *koniec++ = ' ';
-        bufor.append(wpis, static_cast<std::size_t>(koniec - wpis));
+        wpis = std::to_chars(wpis, bufor.get() + dlugosc, lista[i]).ptr;
+        *wpis++ = ',';
+        *wpis++ = ' ';
     }
     // Cut from the last character that is not white space: the final ", " of a non-empty list.
-    const std::size_t ostatni = bufor.find_last_not_of(" \n\r\t");
-    if (ostatni != std::string::npos) bufor.erase(ostatni);
-    wyjscie.write(bufor.data(), std::ssize(bufor));
+    std::string_view linia(bufor.get(), dlugosc);
+    const std::size_t ostatni = linia.find_last_not_of(" \n\r\t");
+    linia = linia.substr(0, ostatni == std::string_view::npos ? linia.size() : ostatni);
+    wyjscie.write(linia.data(), std::ssize(linia));
 }
