@@ -49,6 +49,29 @@ szczyt() {
     /usr/bin/time -f %M "$@" <"$wejscie" 2>&1 >/dev/null | tail -n 1
 }
 
+# bledyStron COMMAND...: minor page faults, reading stdin from $wejscie.
+bledyStron() {
+    /usr/bin/time -f %R "$@" <"$wejscie" 2>&1 >/dev/null | tail -n 1
+}
+
+# cpu COMMAND...: user + system time in ms of one run (the shell's `times`, to the millisecond).
+cpu() {
+    ("$@" <"$wejscie" >/dev/null; times) | tail -n 1 | awk '{
+        for (i = 1; i <= 2; ++i) { split($i, c, /[ms]/); t += c[1] * 60000 + c[2] * 1000 }
+        printf "%d", t }'
+}
+
+# cpuMediany A B: the median CPU time in ms of each of two programs over 15 interleaved runs.
+cpuMediany() {
+    local a=() b=()
+    for _ in $(seq 15); do
+        a+=("$(cpu "$1")")
+        b+=("$(cpu "$2")")
+    done
+    printf '%s\n' "${a[@]}" | sort -n | sed -n 8p
+    printf '%s\n' "${b[@]}" | sort -n | sed -n 8p
+}
+
 potok() { tr -cd -- '- 0-9' | tr -s ' ' '\n' | sort -n; }
 
 iloraz() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -56,31 +79,43 @@ iloraz() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "whole program, 1,000,000 ascending numbers ($(wc -c <"$dane/rosnace") bytes):"
 p=$(instrukcje "$program" "$dane/rosnace")
 w=$(instrukcje "$wzorzec" "$dane/rosnace")
-echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.5)"
+echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.2)"
 
 wejscie=$dane/rosnace
+{ read -r cp; read -r cw; } < <(cpuMediany "$program" "$wzorzec")
+echo "  CPU time (user + system, median of 15 interleaved runs): program ${cp} ms," \
+    "C baseline ${cw} ms, ratio $(iloraz "$cp" "$cw") (target <= 1.3)"
 tp=$(sekundy "$program")
 tw=$(sekundy "$wzorzec")
 tt=$(sekundy bash -c "$(declare -f potok); potok")
 echo "  wall time: program ${tp} s, C baseline ${tw} s, tr | tr | sort -n ${tt} s;" \
     "program / pipeline $(iloraz "$tp" "$tt") (target < 1)"
 
-if [ -x /usr/bin/time ]; then
-    mp=$(szczyt "$program")
-    mw=$(szczyt "$wzorzec")
-    echo "  peak memory: program ${mp} KiB, C baseline ${mw} KiB, ratio $(iloraz "$mp" "$mw") (target <= 2.5)"
-else
-    echo "  peak memory: /usr/bin/time (Debian package time) is missing"
-fi
+# pamiec: peak memory and page faults of both programs on $wejscie.
+pamiec() {
+    if [ -x /usr/bin/time ]; then
+        local mp mw fp fw
+        mp=$(szczyt "$program") mw=$(szczyt "$wzorzec")
+        fp=$(bledyStron "$program") fw=$(bledyStron "$wzorzec")
+        echo "  peak memory: program ${mp} KiB, C baseline ${mw} KiB, ratio $(iloraz "$mp" "$mw") (target <= 1.2)"
+        echo "  minor page faults: program ${fp}, C baseline ${fw}, ratio $(iloraz "$fp" "$fw")"
+    else
+        echo "  peak memory: /usr/bin/time (Debian package time) is missing"
+    fi
+}
+pamiec
 
 echo "the sort alone, 8,000 random numbers:"
 p=$(instrukcje "$program" "$dane/losowe" 'sortowaniePrzezWstawianie*')
 w=$(instrukcje "$wzorzec" "$dane/losowe" 'wzorzecSortuj')
 echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.1)"
 
-echo "linear stages:"
+echo "a 64 MiB line of junk:"
 wejscie=$dane/smieci
-echo "  64 MiB line of junk: $(sekundy "$program") s"
+pamiec
+echo "  wall time: $(sekundy "$program") s"
+
+echo "linear stages:"
 wejscie=$dane/rowne
 echo "  12,000,000 equal numbers (24 MB): $(sekundy "$program") s"
 head -c $((12 << 20)) "$dane/rowne" >"$dane/rowne-pol"
