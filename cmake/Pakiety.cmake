@@ -1,12 +1,19 @@
-# Installing the program and packing it in each platform's convention: on Windows a ZIP with the
-# program at its root and a how-to; elsewhere the program in bin/, as a Debian package and a TGZ.
+# Installing the program and packing it in each platform's convention: on Windows a ZIP with
+# one folder holding the program and a how-to; elsewhere the program in bin/, as a Debian
+# package and a TGZ.
 include(GNUInstallDirs)
 
+set(CPACK_PACKAGE_FILE_NAME
+  "sortowanie-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+
 if(WIN32)
+  # The how-to in Polish, for Notepad: UTF-8 with a byte order mark, CR LF line ends.
+  set(SORTOWANIE_FOLDER "${CPACK_PACKAGE_FILE_NAME}")
+  configure_file(cmake/windows/JAK_URUCHOMIC.txt.in JAK_URUCHOMIC.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS sortowanie RUNTIME DESTINATION .)
-  install(FILES cmake/JAK_URUCHOMIC.txt DESTINATION .)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/JAK_URUCHOMIC.txt" DESTINATION .)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   install(TARGETS sortowanie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(CPACK_GENERATOR DEB TGZ)
@@ -22,7 +29,5 @@ endif()
 set(CPACK_PACKAGE_NAME sortowanie)
 set(CPACK_PACKAGE_VENDOR "sortowanie")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_FILE_NAME
-  "sortowanie-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
