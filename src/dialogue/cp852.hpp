@@ -107,6 +107,8 @@ template <LiteralUtf8 tekst> constexpr std::size_t dlugoscCp852() {
     return znaki;
 }
 
+// The helpers above are constexpr, not consteval, since clang 14 rejects consteval calls made
+// inside a lambda; this variable being constexpr still runs them at compile time.
 template <LiteralUtf8 tekst>
 constexpr auto bajtyCp852 = [] {
     std::array<char, dlugoscCp852<tekst>()> bajty{};
