@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,8 @@ bool zapytajOLiczby(std::string& oczyszczone) {
         pisz(zacheta);
         if (!wczytajLinie(std::cin, wprowadzone, !trybTekstowyUsuwaPowrotKaretki)) return false;
         if (wprowadzone.empty()) continue; // an empty line only brings the prompt back
-        oczyszczone = oczyscLinie(wprowadzone);
+        oczyszczone =
+            oczyscLinie(std::move(wprowadzone)); // filtered in place: the entered line is read anew
         if (!oczyszczone.empty()) return true;
         piszLinie(bladBrakLiczby);
     }

@@ -1,42 +1,30 @@
-// The entered line: a byte filter and a hand parser, each equal to the standard library's
-// slower regex and stream forms.
+// The entered line: reading it in pieces, a byte filter and a hand parser, the last two each
+// equal to the standard library's slower regex and stream forms.
 #include "wejscie.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
 
 bool jestCyfra(char znak) {
-    return static_cast<unsigned char>(znak - '0') < 10;
+    return znak >= '0' && znak <= '9';
 }
 
 bool zostajePoOczyszczeniu(char znak) {
     return jestCyfra(znak) || znak == '-' || znak == ' ';
 }
 
-// How many positions from `od` up to `do_` satisfy `warunek`: counted in blocks of 255 with a
-// byte-wide counter and no branch, so that the compiler vectorises the loop.
-template <class Warunek> std::size_t policz(std::size_t od, std::size_t do_, Warunek warunek) {
-    std::size_t razem = 0;
-    while (od < do_) {
-        const std::size_t blok = std::min<std::size_t>(do_ - od, 255);
-        unsigned char wBloku = 0;
-        for (std::size_t i = 0; i < blok; ++i)
-            wBloku += static_cast<unsigned char>(warunek(od + i));
-        razem += wBloku;
-        od += blok;
-    }
-    return razem;
-}
-
 } // namespace
 
 bool wczytajLinie(std::istream& wejscie, std::string& linia, bool usunPowrotKaretki) {
     // The line is gathered in pieces, from 4 KiB doubling up to 1 MiB, and joined once into a
-    // buffer of its exact size: no growth ever holds two copies of a long line at once.
+    // buffer of its exact size, each piece freed as soon as it is copied. So the joined line is
+    // never copied as it grows, and resident memory stays near one copy of the line; the address
+    // space reserved (Windows' commit charge) still reaches about two copies during the join.
     struct Kawalek {
         std::unique_ptr<char[]> bajty; // uninitialised: getline writes what it reads
         std::size_t dlugosc;
@@ -72,32 +60,18 @@ bool wczytajLinie(std::istream& wejscie, std::string& linia, bool usunPowrotKare
     return true;
 }
 
-std::string oczyscLinie(std::string_view linia) {
-    // Counted first, so that the buffer has the cleaned text's own size, not the whole line's.
-    const char* const bajty = linia.data();
-    const std::size_t zostaje =
-        policz(0, linia.size(), [bajty](std::size_t i) { return zostajePoOczyszczeniu(bajty[i]); });
-    // Every byte is copied, and the write position moves on only past those that stay; the
-    // one spare byte takes the copy of a last byte that goes.
-    std::string oczyszczone(zostaje + 1, '\0');
-    char* koniec = oczyszczone.data();
-    for (const char znak : linia) {
-        *koniec = znak;
-        koniec += zostajePoOczyszczeniu(znak);
-    }
-    oczyszczone.resize(zostaje);
-    return oczyszczone;
+std::string oczyscLinie(std::string linia) {
+    std::erase_if(linia, [](char znak) { return !zostajePoOczyszczeniu(znak); });
+    return linia;
 }
 
 void wyodrebnijLiczby(std::string_view oczyszczone, std::vector<std::int32_t>& lista) {
     // Room for one number a run of digits, the most that can be read, so the list never grows
     // by copying itself.
-    const char* const t = oczyszczone.data();
-    const std::size_t przebiegiCyfr = (!oczyszczone.empty() && jestCyfra(t[0]) ? 1 : 0) +
-                                      policz(1, oczyszczone.size(), [t](std::size_t i) {
-                                          return static_cast<unsigned>(jestCyfra(t[i])) &
-                                                 static_cast<unsigned>(!jestCyfra(t[i - 1]));
-                                      });
+    std::size_t przebiegiCyfr = 0;
+    for (std::size_t i = 0; i < oczyszczone.size(); ++i)
+        if (jestCyfra(oczyszczone[i]) && (i == 0 || !jestCyfra(oczyszczone[i - 1])))
+            ++przebiegiCyfr;
     lista.reserve(lista.size() + przebiegiCyfr);
     // Magnitudes are held saturated just above 2^31, so that any run of digits fits.
     constexpr std::uint64_t granicaUjemnych = 2147483648U;

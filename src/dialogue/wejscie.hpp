@@ -14,8 +14,9 @@
 bool wczytajLinie(std::istream& wejscie, std::string& linia, bool usunPowrotKaretki);
 
 // Keeps only the hyphen-minus, the digits 0 to 9 and the space: exactly what
-// std::regex_replace(linia, std::regex("[^-\\d ]"), "") leaves.
-std::string oczyscLinie(std::string_view linia);
+// std::regex_replace(linia, std::regex("[^-\\d ]"), "") leaves. Filters `linia` in place, so a
+// caller that is done with the line moves it in and no second buffer is needed.
+std::string oczyscLinie(std::string linia);
 
 // Reads signed decimal numbers from the start of a cleaned text as formatted extraction of a
 // 32-bit int does, appending each to `lista`, and stops at the first read that fails: the text
