@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,5 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Przypadek{{5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}},
                     Przypadek{{1, 2, 2, 3}, {1, 2, 2, 3}},
                     Przypadek{{0, -1, 0, -1, 0}, {-1, -1, 0, 0, 0}}));
+
+// Sorted integers cannot show whether equal keys were moved, but the time can: the strict
+// comparison stops each of a million equal keys at once (linear, a millisecond here), while a
+// sort that shifted keys past equal ones would make about 5 * 10^11 shifts. CTest's timeout
+// for this suite tells the two apart.
+TEST(RowneKlucze, KeyStopsAtAnEqualNumber) {
+    Lista lista(1'000'000, 7);
+    sortowaniePrzezWstawianie(lista);
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), 7), 1'000'000);
+}
 
 } // namespace
