@@ -66,13 +66,6 @@ std::string oczyscLinie(std::string linia) {
 }
 
 void wyodrebnijLiczby(std::string_view oczyszczone, std::vector<std::int32_t>& lista) {
-    // Room for one number a run of digits, the most that can be read, so the list never grows
-    // by copying itself.
-    std::size_t przebiegiCyfr = 0;
-    for (std::size_t i = 0; i < oczyszczone.size(); ++i)
-        if (jestCyfra(oczyszczone[i]) && (i == 0 || !jestCyfra(oczyszczone[i - 1])))
-            ++przebiegiCyfr;
-    lista.reserve(lista.size() + przebiegiCyfr);
     // Magnitudes are held saturated just above 2^31, so that any run of digits fits.
     constexpr std::uint64_t granicaUjemnych = 2147483648U;
     const char* p = oczyszczone.data();
