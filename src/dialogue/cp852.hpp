@@ -2,6 +2,7 @@
 // bytes converted back to UTF-8 for a terminal.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -55,10 +56,7 @@ void niepoprawnyUtf8();
 // A UTF-8 string literal, held so that it can be a template argument.
 template <std::size_t N> struct LiteralUtf8 {
     char8_t znaki[N];
-    consteval LiteralUtf8(const char8_t (&literal)[N]) noexcept {
-        for (std::size_t i = 0; i < N; ++i)
-            znaki[i] = literal[i];
-    }
+    constexpr LiteralUtf8(const char8_t (&literal)[N]) { std::copy_n(literal, N, znaki); }
     constexpr std::size_t dlugosc() const { return N - 1; } // without the closing NUL
 };
 
@@ -91,34 +89,51 @@ constexpr char32_t dekodujUtf8(const LiteralUtf8<N>& tekst, std::size_t& i) {
     return znak;
 }
 
-// The code page 852 byte of `znak`.
-constexpr char bajtCp852(char32_t znak) {
-    if (znak < 0x80) return static_cast<char>(znak);
+// One past the largest character of the upper half.
+inline constexpr std::size_t zakresGornejPolowy =
+    *std::max_element(gornaPolowaCp852.begin(), gornaPolowaCp852.end()) + std::size_t{1};
+
+// The upper half turned round: the byte of each of its characters, indexed by the character;
+// 0 where code page 852 lacks the character.
+constexpr std::array<unsigned char, zakresGornejPolowy> odwrocGornaPolowe() {
+    std::array<unsigned char, zakresGornejPolowy> bajty{};
     for (std::size_t k = 0; k < gornaPolowaCp852.size(); ++k)
-        if (gornaPolowaCp852[k] == znak) return static_cast<char>(0x80 + k);
-    znakSpozaStronyKodowej852();
-    return '\0';
-}
-
-template <LiteralUtf8 tekst> constexpr std::size_t dlugoscCp852() {
-    std::size_t znaki = 0;
-    for (std::size_t i = 0; i < tekst.dlugosc(); ++znaki)
-        static_cast<void>(dekodujUtf8(tekst, i));
-    return znaki;
-}
-
-// The helpers above are constexpr, not consteval, since clang 14 rejects consteval calls made
-// inside a lambda; this variable being constexpr still runs them at compile time.
-template <LiteralUtf8 tekst>
-constexpr auto bajtyCp852 = [] {
-    std::array<char, dlugoscCp852<tekst>()> bajty{};
-    std::size_t i = 0;
-    for (char& wynik : bajty)
-        wynik = bajtCp852(dekodujUtf8(tekst, i));
+        bajty[gornaPolowaCp852[k]] = static_cast<unsigned char>(0x80 + k);
     return bajty;
-}();
+}
+inline constexpr auto bajtyZnakowGornejPolowy = odwrocGornaPolowe();
+
+// The code page 852 byte of the character `znak`, which is not ASCII.
+constexpr char bajtCp852(char32_t znak) {
+    if (znak >= zakresGornejPolowy || bajtyZnakowGornejPolowy[znak] == 0)
+        znakSpozaStronyKodowej852();
+    return static_cast<char>(bajtyZnakowGornejPolowy[znak]);
+}
+
+// How many characters the UTF-8 text holds: its bytes that do not continue a character.
+template <std::size_t N> constexpr std::size_t liczbaZnakow(const LiteralUtf8<N>& tekst) {
+    return static_cast<std::size_t>(std::count_if(tekst.znaki, tekst.znaki + tekst.dlugosc(),
+                                                  [](char8_t b) { return (b & 0xC0) != 0x80; }));
+}
+
+// The literal converted in one pass: an ASCII byte is copied as it is, any other character
+// decoded and looked up.
+template <LiteralUtf8 tekst> constexpr std::array<char, liczbaZnakow(tekst)> konwertujNaCp852() {
+    std::array<char, liczbaZnakow(tekst)> bajty{};
+    std::size_t i = 0;
+    for (char& wynik : bajty) {
+        if (tekst.znaki[i] < 0x80)
+            wynik = static_cast<char>(tekst.znaki[i++]);
+        else
+            wynik = bajtCp852(dekodujUtf8(tekst, i));
+    }
+    if (i != tekst.dlugosc()) niepoprawnyUtf8(); // continuation bytes left over at the end
+    return bajty;
+}
+
+template <LiteralUtf8 tekst> inline constexpr auto bajtyCp852 = konwertujNaCp852<tekst>();
 
 // The bytes of the UTF-8 literal `tekst` in code page 852, converted at compile time; a
 // character that code page 852 lacks, or ill-formed UTF-8, is a compile error.
 template <LiteralUtf8 tekst>
-constexpr std::string_view naCp852{bajtyCp852<tekst>.data(), bajtyCp852<tekst>.size()};
+inline constexpr std::string_view naCp852{bajtyCp852<tekst>.data(), bajtyCp852<tekst>.size()};
