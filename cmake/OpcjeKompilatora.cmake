@@ -1,12 +1,35 @@
-# The project's compiler options, added to each of its own targets, each behind a generator
-# expression for its compiler; CI turns warnings into errors with CMAKE_COMPILE_WARNING_AS_ERROR.
+# The project's compiler options, added to each of its own targets. Each option sits behind a
+# generator expression for the command-line style it is written in: GNU (GCC, Clang, AppleClang,
+# MinGW-w64) or MSVC (MSVC, clang-cl), so that clang-cl gets MSVC's options and not GNU's. CI
+# turns warnings into errors with CMAKE_COMPILE_WARNING_AS_ERROR.
+
+# The C++ compiler's command-line style. CMake 3.25 names it only for compilers that have more
+# than one (Clang); the others speak MSVC's when they are MSVC or stand in for it, else GNU's.
+set(STYL_KOMPILATORA "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}")
+if(NOT STYL_KOMPILATORA)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC" OR CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
+    set(STYL_KOMPILATORA MSVC)
+  else()
+    set(STYL_KOMPILATORA GNU)
+  endif()
+endif()
+# Generator conditions for the two styles; the linker that CMake drives follows the compiler's.
+set(STYL_GNU "$<STREQUAL:${STYL_KOMPILATORA},GNU>")
+set(STYL_MSVC "$<STREQUAL:${STYL_KOMPILATORA},MSVC>")
+
 function(dodaj_opcje_kompilatora cel)
+  # Standard C++20, not GNU's dialect: the code uses no extension.
+  set_target_properties(${cel} PROPERTIES CXX_EXTENSIONS OFF
+    # MSVC's runtime linked in, as MinGW-w64's is, so only Windows' own DLLs are needed.
+    MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
   target_compile_options(${cel} PRIVATE
-    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic>
+    "$<${STYL_GNU}:-Wall;-Wextra;-Wpedantic>"
     # Build paths left out of what is compiled, so that builds in other folders are identical.
-    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>
-    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-ffile-prefix-map=${CMAKE_BINARY_DIR}/=>
-    # MSVC reads the sources as UTF-8, as every other compiler does by default.
-    $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive- /utf-8>
+    "$<${STYL_GNU}:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=;-ffile-prefix-map=${CMAKE_BINARY_DIR}/=>"
+    # /utf-8: the sources are read as UTF-8, as every other compiler reads them by default.
+    # /Brepro: no time stamp in the objects.
+    "$<${STYL_MSVC}:/W4;/permissive-;/utf-8;/Brepro>"
   )
+  # MinGW-w64: the C++ and GCC runtimes linked in, so only Windows' own DLLs are needed.
+  target_link_options(${cel} PRIVATE "$<$<AND:$<PLATFORM_ID:Windows>,${STYL_GNU}>:-static>")
 endfunction()
