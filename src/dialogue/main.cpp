@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,13 @@ bool zapytajOLiczby(std::string& oczyszczone) {
 int statusWyjscia() {
     std::cout.flush();
     return std::cout ? 0 : 1;
+}
+
+// Memory ran out: the stage's buffers are already released by now, what was written stays
+// written, and the failure shows in the status alone.
+int brakPamieci() {
+    std::cout.flush();
+    return 1;
 }
 
 } // namespace
@@ -87,8 +95,7 @@ int main() try {
 
     return statusWyjscia();
 } catch (const std::bad_alloc&) {
-    // Memory ran out: the stage's buffers are already released by now, what was written stays
-    // written, and the failure shows in the status alone.
-    std::cout.flush();
-    return 1;
+    return brakPamieci();
+} catch (const std::length_error&) { // a text or list asked for more than its max_size()
+    return brakPamieci();
 }
