@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package of a native build, tried as a user would: built with cpack, installed with
-# dpkg, run from PATH on a piped dialogue and compared with its golden output, then removed.
-# Also checks that `cmake --install` puts the program in bin/. Needs root, for dpkg.
+# The Debian package of a native build, tried as a user would and checked as Debian's own are:
+# the manual pages render without warnings, the menu entry validates, lintian reports nothing
+# but the placeholders below, and the package is built with cpack, installed with dpkg, run from
+# PATH on a piped dialogue and compared with its golden output, then removed. Also checks that
+# `cmake --install` puts the program in bin/. Needs root, for dpkg.
 # usage: tests/pakiet/deb.sh BUILD_DIR
 set -euo pipefail
 budowa=$(cd "$1" && pwd)
@@ -12,11 +14,35 @@ trap 'rm -rf "$tmp"' EXIT
 cmake --install "$budowa" --prefix "$tmp/prefiks" >/dev/null
 [ -x "$tmp/prefiks/bin/sortowanie" ] || { echo "cmake --install put no bin/sortowanie"; exit 1; }
 
+for strona in "$zrodla"/docs/man/sortowanie.1 "$zrodla"/docs/man/sortowanie.pl.1; do
+    ostrzezenia=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$strona" 2>&1 >/dev/null)
+    [ -z "$ostrzezenia" ] || { echo "$strona: $ostrzezenia"; exit 1; }
+done
+wynik=$(desktop-file-validate "$zrodla/cmake/linux/sortowanie.desktop" 2>&1)
+[ -z "$wynik" ] || { echo "desktop-file-validate: $wynik"; exit 1; }
+
 (cd "$budowa" && cpack -G DEB -B "$tmp/pakiet" >/dev/null)
 pakiet=$(echo "$tmp"/pakiet/sortowanie_*_amd64.deb)
 [ -f "$pakiet" ] || { echo "no sortowanie_*_amd64.deb made"; exit 1; }
 dpkg-deb -f "$pakiet" Package Version Architecture Depends
-dpkg-deb -c "$pakiet" | grep -q ' \./usr/bin/sortowanie$' || { echo "no /usr/bin/sortowanie"; exit 1; }
+for plik in bin/sortowanie share/man/man1/sortowanie.1.gz share/man/pl/man1/sortowanie.1.gz \
+    share/applications/sortowanie.desktop share/icons/hicolor/scalable/apps/sortowanie.svg \
+    share/doc/sortowanie/changelog.gz; do
+    dpkg-deb -c "$pakiet" | grep -q " \./usr/$plik\$" || { echo "no /usr/$plik"; exit 1; }
+done
+
+# lintian: errors and warnings are failures, but for what waits on the owner's decisions: the
+# maintainer's address (a placeholder until whoever publishes sets SORTOWANIE_OPIEKUN_PAKIETU)
+# and the copyright file (none until a licence is chosen).
+dozwolone='^(bogus-mail-host|bogus-mail-host-in-debian-changelog|no-copyright-file)$'
+lintian "$pakiet" >"$tmp/lintian" 2>&1 || true
+# Each line: "E: PACKAGE: TAG DETAILS".
+if awk '/^[EW]: / { print $3 }' "$tmp/lintian" | grep -v -E "$dozwolone"; then
+    echo "lintian reports more than the placeholders:"
+    cat "$tmp/lintian"
+    exit 1
+fi
+grep -E '^[EW]: ' "$tmp/lintian" || true
 
 dpkg -i "$pakiet" >/dev/null
 trap 'dpkg -r sortowanie >/dev/null 2>&1 || true; rm -rf "$tmp"' EXIT

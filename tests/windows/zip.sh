@@ -24,7 +24,8 @@ jak=$tmp/$folder/JAK_URUCHOMIC.txt
 [ "$(head -c 3 "$jak" | od -An -tx1 | tr -d ' ')" = efbbbf ] || blad "the how-to has no UTF-8 byte order mark"
 iconv -f UTF-8 -t UTF-8 "$jak" >/dev/null || blad "the how-to is not UTF-8"
 if perl -ne 'exit 1 if /(?<!\r)\n/' "$jak"; then :; else blad "the how-to has a line end that is not CR LF"; fi
-for tekst in 'chcp 852' 'sortowanie.exe' '.\sortowanie.exe' 'ENTER' '120 kolumn' "$folder"; do
+for tekst in 'chcp 852' 'sortowanie.exe' '.\sortowanie.exe' 'ENTER' '120 kolumn' "$folder" \
+    'podpisu cyfrowego' 'Więcej informacji' 'Uruchom mimo to' 'Właściwości' 'Odblokuj'; do
     grep -q -F -- "$tekst" "$jak" || blad "the how-to does not say: $tekst"
 done
 
