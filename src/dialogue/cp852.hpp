@@ -56,7 +56,7 @@ void niepoprawnyUtf8();
 // A UTF-8 string literal, held so that it can be a template argument.
 template <std::size_t N> struct LiteralUtf8 {
     char8_t znaki[N];
-    constexpr LiteralUtf8(const char8_t (&literal)[N]) { std::copy_n(literal, N, znaki); }
+    constexpr LiteralUtf8(const char8_t (&literal)[N]) noexcept { std::copy_n(literal, N, znaki); }
     constexpr std::size_t dlugosc() const { return N - 1; } // without the closing NUL
 };
 
