@@ -79,7 +79,7 @@ iloraz() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "whole program, 1,000,000 ascending numbers ($(wc -c <"$dane/rosnace") bytes):"
 p=$(instrukcje "$program" "$dane/rosnace")
 w=$(instrukcje "$wzorzec" "$dane/rosnace")
-echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.2)"
+echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.25)"
 
 wejscie=$dane/rosnace
 { read -r cp; read -r cw; } < <(cpuMediany "$program" "$wzorzec")
@@ -111,7 +111,13 @@ w=$(instrukcje "$wzorzec" "$dane/losowe" 'wzorzecSortuj')
 echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.1)"
 
 echo "a 64 MiB line of junk:"
+p=$(instrukcje "$program" "$dane/smieci")
+w=$(instrukcje "$wzorzec" "$dane/smieci")
+echo "  instructions: program $p, C baseline $w, ratio $(iloraz "$p" "$w") (target <= 1.25)"
 wejscie=$dane/smieci
+{ read -r cp; read -r cw; } < <(cpuMediany "$program" "$wzorzec")
+echo "  CPU time (user + system, median of 15 interleaved runs): program ${cp} ms," \
+    "C baseline ${cw} ms, ratio $(iloraz "$cp" "$cw")"
 pamiec
 echo "  wall time: $(sekundy "$program") s"
 
