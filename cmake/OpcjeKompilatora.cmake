@@ -30,6 +30,6 @@ function(dodaj_opcje_kompilatora cel)
     # /Brepro: no time stamp in the objects.
     "$<${STYL_MSVC}:/W4;/permissive-;/utf-8;/Brepro>"
   )
-  # MinGW-w64: the C++ and GCC runtimes linked in, so only Windows' own DLLs are needed.
+  # MinGW-w64: the C++, GCC and thread runtimes linked in, so only Windows' own DLLs are needed.
   target_link_options(${cel} PRIVATE "$<$<AND:$<PLATFORM_ID:Windows>,${STYL_GNU}>:-static>")
 endfunction()

@@ -1,4 +1,4 @@
-# Windows x86-64 with an MSVC-like toolchain from Debian's LLVM 14 (packages clang-14, lld-14,
+# Windows x86-64 with an MSVC-like toolchain from Debian's LLVM 14 (packages clang-tools-14, lld-14,
 # llvm-14): clang-cl, lld-link, llvm-rc, llvm-mt and llvm-lib. Without Microsoft's headers and
 # libraries nothing links, so this only shows the command lines that MSVC-like tools are given.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -33,8 +33,8 @@ bool zapytajOLiczby(std::string& oczyszczone) {
         pisz(zacheta);
         if (!wczytajLinie(std::cin, wprowadzone, !trybTekstowyUsuwaPowrotKaretki)) return false;
         if (wprowadzone.empty()) continue; // an empty line only brings the prompt back
-        oczyszczone =
-            oczyscLinie(std::move(wprowadzone)); // filtered in place: the entered line is read anew
+        // Filtered in place: after an error the entered line is read anew anyway.
+        oczyszczone = oczyscLinie(std::move(wprowadzone));
         if (!oczyszczone.empty()) return true;
         piszLinie(bladBrakLiczby);
     }
