@@ -60,7 +60,8 @@ template <std::size_t N> struct LiteralUtf8 {
     constexpr std::size_t dlugosc() const { return N - 1; } // without the closing NUL
 };
 
-// Decodes the well-formed UTF-8 character at `tekst[i]` and moves `i` past it.
+// Decodes the well-formed UTF-8 character of two to four bytes at `tekst[i]` and moves `i`
+// past it; ASCII bytes are copied without it.
 template <std::size_t N>
 constexpr char32_t dekodujUtf8(const LiteralUtf8<N>& tekst, std::size_t& i) {
     const auto bajt = [&](std::size_t k) { return static_cast<char32_t>(tekst.znaki[k]); };
@@ -68,9 +69,7 @@ constexpr char32_t dekodujUtf8(const LiteralUtf8<N>& tekst, std::size_t& i) {
     std::size_t dalsze = 0;
     char32_t znak = 0;
     char32_t najmniejszy = 0; // below it the form is overlong
-    if (pierwszy < 0x80) {
-        znak = pierwszy;
-    } else if (pierwszy >= 0xC2 && pierwszy < 0xE0) {
+    if (pierwszy >= 0xC2 && pierwszy < 0xE0) {
         dalsze = 1, znak = pierwszy & 0x1F, najmniejszy = 0x80;
     } else if (pierwszy >= 0xE0 && pierwszy < 0xF0) {
         dalsze = 2, znak = pierwszy & 0x0F, najmniejszy = 0x800;
