@@ -1,30 +1,49 @@
 // The console's platform layer on POSIX: terminals already interpret the colour sequences, but
-// show UTF-8, so on a terminal the code page 852 texts are converted to UTF-8 on their way out.
+// show UTF-8, so on a terminal the code page 852 texts are converted to UTF-8 on their way out,
+// and the bold black that a Windows console shows grey is written as bright black.
 #include "konsola.hpp"
 
 #include "cp852.hpp"
 
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <iostream>
 #include <streambuf>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 
-// An output buffer that passes each byte to `cel` as its UTF-8 form in code page 852, through
-// a fixed buffer: it never allocates, so it cannot run out of memory.
+// Bold black shows grey only where bold also brightens the colour, as on a Windows console;
+// many terminals draw it black, and so on the black background nothing at all. Bright black
+// is grey on every current terminal, bold brightening or not.
+constexpr std::string_view pogrubionaCzern = "\033[1;30;40m";
+constexpr std::string_view jasnaCzern = "\033[1;90;40m";
+
+// An output buffer that passes each byte to `cel` as its UTF-8 form in code page 852, and bold
+// black as bright black, through a fixed buffer: it never allocates, so it cannot run out of
+// memory. A sequence split between two writes would pass unchanged; the program writes each of
+// its texts in one piece.
 class Cp852DoUtf8 : public std::streambuf {
   public:
     explicit Cp852DoUtf8(std::streambuf* cel) : cel(cel) {}
 
   protected:
     std::streamsize xsputn(const char* tekst, std::streamsize ile) override {
+        const std::string_view wejscie(tekst, static_cast<std::size_t>(ile));
         char bufor[4096];
-        char* const koniecBufora = bufor + sizeof bufor - 3; // room for one more character
+        // Room for the longest piece one step writes: the sequence, or one character.
+        char* const koniecBufora = bufor + sizeof bufor - jasnaCzern.size();
         char* wy = bufor;
-        for (std::streamsize i = 0; i < ile; ++i) {
-            wy = kodujUtf8(znakCp852(static_cast<unsigned char>(tekst[i])), wy);
-            if (wy >= koniecBufora || i + 1 == ile) {
+        for (std::size_t i = 0; i < wejscie.size(); ++i) {
+            if (wejscie.substr(i).starts_with(pogrubionaCzern)) {
+                wy = std::copy(jasnaCzern.begin(), jasnaCzern.end(), wy);
+                i += pogrubionaCzern.size() - 1;
+            } else {
+                wy = kodujUtf8(znakCp852(static_cast<unsigned char>(wejscie[i])), wy);
+            }
+            if (wy >= koniecBufora || i + 1 == wejscie.size()) {
                 if (!wyslij(bufor, wy)) return 0;
                 wy = bufor;
             }

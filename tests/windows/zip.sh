@@ -25,7 +25,8 @@ jak=$tmp/$folder/JAK_URUCHOMIC.txt
 iconv -f UTF-8 -t UTF-8 "$jak" >/dev/null || blad "the how-to is not UTF-8"
 if perl -ne 'exit 1 if /(?<!\r)\n/' "$jak"; then :; else blad "the how-to has a line end that is not CR LF"; fi
 for tekst in 'chcp 852' 'sortowanie.exe' '.\sortowanie.exe' 'ENTER' '120 kolumn' "$folder" \
-    'podpisu cyfrowego' 'Więcej informacji' 'Uruchom mimo to' 'Właściwości' 'Odblokuj'; do
+    'podpisu cyfrowego' 'Więcej informacji' 'Uruchom mimo to' 'Właściwości' 'Odblokuj' \
+    'Wyodrębnij wszystko' "Downloads\\$folder\\$folder" 'w jednym wierszu'; do
     grep -q -F -- "$tekst" "$jak" || blad "the how-to does not say: $tekst"
 done
 
