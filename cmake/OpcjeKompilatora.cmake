@@ -16,6 +16,12 @@ endif()
 # Generator conditions for the two styles; the linker that CMake drives follows the compiler's.
 set(STYL_GNU "$<STREQUAL:${STYL_KOMPILATORA},GNU>")
 set(STYL_MSVC "$<STREQUAL:${STYL_KOMPILATORA},MSVC>")
+# GNU style on Linux, where every build is hardened as Debian hardens its packages.
+set(STYL_GNU_LINUX "$<AND:${STYL_GNU},$<PLATFORM_ID:Linux>>")
+
+# Position-independent executables where the linker can make them (the Linux hardening set).
+include(CheckPIESupported)
+check_pie_supported()
 
 function(dodaj_opcje_kompilatora cel)
   # Standard C++20, not GNU's dialect: the code uses no extension.
@@ -29,7 +35,16 @@ function(dodaj_opcje_kompilatora cel)
     # /utf-8: the sources are read as UTF-8, as every other compiler reads them by default.
     # /Brepro: no time stamp in the objects.
     "$<${STYL_MSVC}:/W4;/permissive-;/utf-8;/Brepro>"
+    # Debian's hardening=+all set (dpkg-buildflags): stack protector, format checks, and
+    # checked C library calls, which need the optimiser, so not in Debug builds.
+    "$<${STYL_GNU_LINUX}:-fstack-protector-strong;-Wformat;-Werror=format-security>"
+    "$<$<AND:${STYL_GNU_LINUX},$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
   )
+  # The rest of that set: relocations read-only, all bound at start (relro, now), and PIE.
+  target_link_options(${cel} PRIVATE "$<${STYL_GNU_LINUX}:LINKER:-z,relro;LINKER:-z,now>")
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set_target_properties(${cel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
   # MinGW-w64: the C++, GCC and thread runtimes linked in, so only Windows' own DLLs are needed.
   target_link_options(${cel} PRIVATE "$<$<AND:$<PLATFORM_ID:Windows>,${STYL_GNU}>:-static>")
 endfunction()

@@ -3,8 +3,14 @@
 # pages, menu entry, icon and changelog, as a Debian package and a TGZ.
 include(GNUInstallDirs)
 
-set(CPACK_PACKAGE_FILE_NAME
-  "sortowanie-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+if(WIN32)
+  # One name with every toolchain: x86-64 is the one Windows target, and CMAKE_SYSTEM_PROCESSOR
+  # names it differently (MinGW-w64: x86_64; MSVC: the host's AMD64).
+  set(CPACK_PACKAGE_FILE_NAME "sortowanie-${PROJECT_VERSION}-Windows-x86_64")
+else()
+  set(CPACK_PACKAGE_FILE_NAME
+    "sortowanie-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
 
 if(WIN32)
   # The how-to in Polish, for Notepad: UTF-8 with a byte order mark, CR LF line ends.
@@ -16,6 +22,16 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   install(TARGETS sortowanie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_STRIP)
+    # A stripped install (cpack, cmake --install --strip) also loses the .comment and .note
+    # sections, as Debian's dh_strip removes them.
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/sortowanie\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
 
   # Whoever publishes the package is its maintainer: set this before publishing it.
   set(SORTOWANIE_OPIEKUN_PAKIETU "sortowanie developers <sortowanie@localhost>" CACHE STRING
@@ -87,8 +103,11 @@ straight insertion sort, shows the sorted list and waits for ENTER.
 .
 Its texts are Polish, stored in code page 852 with ECMA-48 colours, as on a
 Windows console; on a terminal they are converted to UTF-8.]=])
-  # Depends from the libraries the binary links (dpkg-shlibdeps, from dpkg-dev).
+  # Depends from the libraries the binary links (dpkg-shlibdeps, from dpkg-dev). Without the
+  # tool CPack would make the package with no Depends at all: cpack reads this file for each
+  # generator, and it stops the DEB one instead.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_SOURCE_DIR}/cmake/linux/PrzedPakowaniem.cmake")
 endif()
 
 set(CPACK_PACKAGE_NAME sortowanie)

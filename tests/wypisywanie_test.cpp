@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -15,21 +17,26 @@ struct Przypadek {
     std::string tekst;
 };
 
+// The printer takes its list by value, which is what keeps the caller's list as it was.
+static_assert(std::is_same_v<decltype(&wypiszTablice),
+                             void (*)(std::vector<std::int32_t>, std::ostream&)>);
+
 class WypiszTablice : public testing::TestWithParam<Przypadek> {};
 
 TEST_P(WypiszTablice, WritesNumbersJoinedByCommaAndSpace) {
     std::ostringstream wyjscie;
-    const auto lista = GetParam().lista;
-    wypiszTablice(lista, wyjscie);
+    wypiszTablice(GetParam().lista, wyjscie);
     EXPECT_EQ(wyjscie.str(), GetParam().tekst);
-    EXPECT_EQ(lista, GetParam().lista);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WypiszTablice,
     testing::Values(Przypadek{{}, ""}, Przypadek{{7}, "7"}, Przypadek{{1, -2, 30}, "1, -2, 30"},
                     Przypadek{{0, 0}, "0, 0"}, Przypadek{{-2147483647 - 1}, "-2147483648"},
-                    Przypadek{{2147483647, -10, 100}, "2147483647, -10, 100"}));
+                    Przypadek{{2147483647, -10, 100}, "2147483647, -10, 100"},
+                    // Several negative numbers of mixed lengths: each sign sized in.
+                    Przypadek{{-1, -22, -333, 4444}, "-1, -22, -333, 4444"},
+                    Przypadek{{-5, -3, -20, 7}, "-5, -3, -20, 7"}));
 
 TEST(WypiszTabliceStream, AppendsToWhatTheStreamAlreadyHolds) {
     std::ostringstream wyjscie;

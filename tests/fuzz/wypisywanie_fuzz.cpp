@@ -17,9 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     for (std::size_t i = 0; i < lista.size(); ++i)
         oczekiwane += (i == 0 ? "" : ", ") + std::to_string(lista[i]);
 
-    const std::vector<std::int32_t> przed = lista;
     std::ostringstream wyjscie;
     wypiszTablice(lista, wyjscie);
-    if (wyjscie.str() != oczekiwane || lista != przed) std::abort();
+    if (wyjscie.str() != oczekiwane) std::abort();
     return 0;
 }

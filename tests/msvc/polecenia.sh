@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command lines that an MSVC-like toolchain is given: configures with clang-cl, lld-link,
 # llvm-rc and llvm-mt and no build type, then reads `ninja -t commands`. Nothing is compiled or
-# linked: without Microsoft's headers and libraries neither could be done here.
+# linked: without Microsoft's headers and libraries neither could be done here. The toolchain
+# names the processor AMD64, as native MSVC does; the ZIP must still be named x86_64.
 # usage: tests/msvc/polecenia.sh BUILD_DIR
 set -euo pipefail
 budowa=$1
@@ -34,6 +35,9 @@ grep -qE -- '--manifests \S*sortowanie\.manifest ' <<<"$konsolidacja" ||
 if grep -nE '^\s*1\s+24\s' "$budowa/sortowanie.rc"; then
     zle "the resource script embeds the manifest too (above)"
 fi
+grep -qF 'set(CPACK_PACKAGE_FILE_NAME "sortowanie-' "$budowa/CPackConfig.cmake" &&
+    grep -qE 'set\(CPACK_PACKAGE_FILE_NAME "sortowanie-[0-9.]+-Windows-x86_64"\)' "$budowa/CPackConfig.cmake" ||
+    zle "the ZIP is not named sortowanie-VERSION-Windows-x86_64: $(grep CPACK_PACKAGE_FILE_NAME "$budowa/CPackConfig.cmake")"
 
 [ "$bledy" -eq 0 ] || exit 1
-echo "clang-cl: MSVC-style options only, a Release build, and one manifest route"
+echo "clang-cl: MSVC-style options only, a Release build, one manifest route, the x86_64 ZIP name"

@@ -3,7 +3,8 @@
 # the manual pages render without warnings, the menu entry validates, lintian reports nothing
 # but the placeholders below, and the package is built with cpack, installed with dpkg, run from
 # PATH on a piped dialogue and compared with its golden output, then removed. Also checks that
-# `cmake --install` puts the program in bin/. Needs root, for dpkg.
+# `cmake --install` puts the program in bin/, and that packaging stops, rather than leave the
+# Depends empty, where dpkg-shlibdeps is missing. Needs root, for dpkg and a mount namespace.
 # usage: tests/pakiet/deb.sh BUILD_DIR
 set -euo pipefail
 budowa=$(cd "$1" && pwd)
@@ -35,14 +36,28 @@ done
 # maintainer's address (a placeholder until whoever publishes sets SORTOWANIE_OPIEKUN_PAKIETU)
 # and the copyright file (none until a licence is chosen).
 dozwolone='^(bogus-mail-host|bogus-mail-host-in-debian-changelog|no-copyright-file)$'
-lintian "$pakiet" >"$tmp/lintian" 2>&1 || true
+# Of the informational and pedantic tags, the binary's hardening and stripping are failures too.
+lintian -I --pedantic "$pakiet" >"$tmp/lintian" 2>&1 || true
 # Each line: "E: PACKAGE: TAG DETAILS".
-if awk '/^[EW]: / { print $3 }' "$tmp/lintian" | grep -v -E "$dozwolone"; then
+if awk '/^[EW]: / || ($1 ~ /^[IP]:$/ && ($3 ~ /^hardening-/ || $3 == "binary-has-unneeded-section")) {
+        print $3 }' "$tmp/lintian" | grep -v -E "$dozwolone"; then
     echo "lintian reports more than the placeholders:"
     cat "$tmp/lintian"
     exit 1
 fi
 grep -E '^[EW]: ' "$tmp/lintian" || true
+
+# dpkg-shlibdeps hidden where CPack looks for it, not only from PATH: a mount namespace lays an
+# empty file that is not executable over it.
+touch "$tmp/leer"
+if unshare --mount bash -c "for plik in /usr/bin/dpkg-shlibdeps /bin/dpkg-shlibdeps; do
+        [ -e \"\$plik\" ] && mount --bind '$tmp/leer' \"\$plik\"; done
+        cd '$budowa' && cpack -G DEB -B '$tmp/bez'" >"$tmp/bez.log" 2>&1; then
+    echo "cpack made a package without dpkg-shlibdeps:"
+    cat "$tmp/bez.log"
+    exit 1
+fi
+grep -q 'dpkg-shlibdeps is missing' "$tmp/bez.log" || { cat "$tmp/bez.log"; exit 1; }
 
 dpkg -i "$pakiet" >/dev/null
 trap 'dpkg -r sortowanie >/dev/null 2>&1 || true; rm -rf "$tmp"' EXIT
