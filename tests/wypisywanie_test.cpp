@@ -18,8 +18,8 @@ struct Przypadek {
 };
 
 // The printer takes its list by value, which is what keeps the caller's list as it was.
-static_assert(std::is_same_v<decltype(&wypiszTablice),
-                             void (*)(std::vector<std::int32_t>, std::ostream&)>);
+static_assert(
+    std::is_same_v<decltype(&wypiszTablice), void (*)(std::vector<std::int32_t>, std::ostream&)>);
 
 class WypiszTablice : public testing::TestWithParam<Przypadek> {};
 
