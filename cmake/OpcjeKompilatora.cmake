@@ -45,6 +45,14 @@ function(dodaj_opcje_kompilatora cel)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set_target_properties(${cel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
+  # Emscripten: C++ exceptions caught, as main's catch needs, and memory that grows, so that
+  # memory running out is a failed allocation that main catches, not an abort. Every program
+  # runs under node, on the real file system and standard streams, in one file (node's own
+  # fetch cannot load a .wasm beside it); the page, with its own options, is cmake/Web.cmake's.
+  target_compile_options(${cel} PRIVATE "$<$<PLATFORM_ID:Emscripten>:-fexceptions>")
+  target_link_options(${cel} PRIVATE
+    "$<$<PLATFORM_ID:Emscripten>:-fexceptions;-sALLOW_MEMORY_GROWTH=1>"
+    "$<$<AND:$<PLATFORM_ID:Emscripten>,$<NOT:$<BOOL:$<TARGET_PROPERTY:STRONA_WWW>>>>:-sENVIRONMENT=node;-sNODERAWFS=1;-sSINGLE_FILE=1;-sEXIT_RUNTIME=1;SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/node.js>")
   # MinGW-w64: the C++, GCC and thread runtimes linked in, so only Windows' own DLLs are needed.
   target_link_options(${cel} PRIVATE "$<$<AND:$<PLATFORM_ID:Windows>,${STYL_GNU}>:-static>")
 endfunction()

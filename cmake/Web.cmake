@@ -1,0 +1,50 @@
+# The lesson in a browser: the same sources linked into one self-contained page,
+# sortowanie.html, with the wasm, the JavaScript, xterm.js and the styles inlined, so that it
+# opens from file:// or any static host with no request. The program itself and the test
+# programs are node builds of the same sources (cmake/OpcjeKompilatora.cmake), for CTest.
+
+# xterm.js, pinned by web/package-lock.json, installed into the build tree (with the browser
+# test's puppeteer-core).
+find_program(NPM npm REQUIRED)
+set(SORTOWANIE_NPM "${CMAKE_BINARY_DIR}/npm")
+set(xterm "${SORTOWANIE_NPM}/node_modules/@xterm/xterm")
+add_custom_command(OUTPUT "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${SORTOWANIE_NPM}"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/package.json"
+          "${PROJECT_SOURCE_DIR}/web/package-lock.json" "${SORTOWANIE_NPM}"
+  COMMAND ${NPM} ci --prefix "${SORTOWANIE_NPM}" --no-audit --no-fund --loglevel=error
+  DEPENDS web/package.json web/package-lock.json
+  COMMENT "npm ci: xterm.js and puppeteer-core, as web/package-lock.json pins them" VERBATIM)
+
+# The page's shell: web/sortowanie.html with xterm.js, its styles and the page's own script
+# inlined; emcc puts the program in place of {{{ SCRIPT }}}.
+set(powloka "${CMAKE_BINARY_DIR}/powloka.html")
+add_custom_command(OUTPUT "${powloka}"
+  COMMAND ${CMAKE_COMMAND} -D "SZABLON=${PROJECT_SOURCE_DIR}/web/sortowanie.html"
+          -D "XTERM_JS=${xterm}/lib/xterm.js" -D "XTERM_CSS=${xterm}/css/xterm.css"
+          -D "STRONA_JS=${PROJECT_SOURCE_DIR}/web/strona.js" -D "WYNIK=${powloka}"
+          -P "${PROJECT_SOURCE_DIR}/web/powloka.cmake"
+  DEPENDS web/sortowanie.html web/strona.js web/powloka.cmake "${xterm}/lib/xterm.js"
+          "${xterm}/css/xterm.css" VERBATIM)
+add_custom_target(powloka DEPENDS "${powloka}")
+
+# The node build of the program in a folder of its own: emcc writes and removes sortowanie.js and
+# sortowanie.wasm beside the page while it links it.
+set_target_properties(sortowanie PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/node")
+
+add_executable(strona src/dialogue/main.cpp)
+set_target_properties(strona PROPERTIES OUTPUT_NAME sortowanie SUFFIX .html STRONA_WWW ON)
+target_link_libraries(strona PRIVATE logika konsola)
+dodaj_opcje_kompilatora(strona)
+# main runs through ccall with async, whose promise gives the exit status; its reads of standard
+# input wait for the learner's line through Asyncify (fd_read in web/terminal.js), on the page's
+# main thread: no worker, no SharedArrayBuffer, no special headers.
+# MINIFY_HTML off: the inlined parts come minified, and emscripten 3.1.6 calls its minifier wrongly.
+target_link_options(strona PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sMODULARIZE=1
+  -sEXPORT_NAME=Sortowanie -sINVOKE_RUN=0 -sASYNCIFY=1
+  "-sASYNCIFY_IMPORTS=['fd_read','wasi_snapshot_preview1.fd_read']"
+  "-sEXPORTED_FUNCTIONS=['_main']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js" "SHELL:--shell-file ${powloka}")
+add_dependencies(strona powloka)
+set_property(TARGET strona APPEND PROPERTY LINK_DEPENDS "${powloka}"
+  "${PROJECT_SOURCE_DIR}/web/terminal.js")

@@ -1,0 +1,40 @@
+// The page's standard streams, linked into sortowanie.html (emcc --js-library): what the
+// program writes goes to the page as it comes, unbuffered, and a read of standard input takes
+// bytes of the lines that the page's line discipline delivers, waiting for them through
+// Asyncify while the page stays responsive. The page gives Module.pisz(bytes) and
+// Module.czytaj(count, callback); see strona.js.
+mergeInto(LibraryManager.library, {
+  fd_write: function (fd, iov, iovcnt, pnum) {
+    var razem = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var poczatek = HEAPU32[(iov + i * 8) >> 2];
+      var dlugosc = HEAPU32[(iov + i * 8 + 4) >> 2];
+      Module['pisz'](HEAPU8.slice(poczatek, poczatek + dlugosc));
+      razem += dlugosc;
+    }
+    HEAPU32[pnum >> 2] = razem;
+    return 0;
+  },
+
+  fd_read__deps: ['$Asyncify'],
+  fd_read: function (fd, iov, iovcnt, pnum) {
+    // Everything happens inside handleSleep: Asyncify calls this function again when it
+    // resumes the program, and handleSleep then only returns the result.
+    return Asyncify.handleSleep(function (obudz) {
+      var pojemnosc = 0;
+      for (var i = 0; i < iovcnt; i++) pojemnosc += HEAPU32[(iov + i * 8 + 4) >> 2];
+      // The callback comes at once where bytes are waiting, so the program does not sleep.
+      Module['czytaj'](pojemnosc, function (bajty) {
+        var skopiowane = 0;
+        for (var i = 0; i < iovcnt && skopiowane < bajty.length; i++) {
+          var poczatek = HEAPU32[(iov + i * 8) >> 2];
+          var kawalek = bajty.subarray(skopiowane, skopiowane + HEAPU32[(iov + i * 8 + 4) >> 2]);
+          HEAPU8.set(kawalek, poczatek);
+          skopiowane += kawalek.length;
+        }
+        HEAPU32[pnum >> 2] = skopiowane; // 0 at the end of input
+        obudz(0);
+      });
+    });
+  },
+});
