@@ -58,13 +58,15 @@
       lekcja.wiersz += kawalek;
       echo += kawalek;
       poczatekKawalka = i + 1;
-      if (znak === '\r' || znak === '\n') {
-        echo += '\r\n';
-        dostarcz(lekcja.wiersz + '\n');
+      if (znak === '\r' || znak === '\n' || znak === '\x04') {
+        // The echo goes out first: delivering the line runs the program on at once.
+        if (znak !== '\x04') echo += '\r\n';
+        terminal.write(echo);
+        echo = '';
+        var wiersz = lekcja.wiersz;
         lekcja.wiersz = '';
-      } else if (znak === '\x04') {
-        dostarcz(lekcja.wiersz === '' ? null : lekcja.wiersz);
-        lekcja.wiersz = '';
+        if (znak !== '\x04') dostarcz(wiersz + '\n');
+        else dostarcz(wiersz === '' ? null : wiersz);
       } else if ((znak === '\x7f' || znak === '\b') && lekcja.wiersz !== '') {
         var znaki = Array.from(lekcja.wiersz.slice(-2)); // the last character, a pair or one
         lekcja.wiersz = lekcja.wiersz.slice(0, lekcja.wiersz.length - znaki[znaki.length - 1].length);
