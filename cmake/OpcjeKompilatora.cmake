@@ -19,9 +19,11 @@ set(STYL_MSVC "$<STREQUAL:${STYL_KOMPILATORA},MSVC>")
 # GNU style on Linux, where every build is hardened as Debian hardens its packages.
 set(STYL_GNU_LINUX "$<AND:${STYL_GNU},$<PLATFORM_ID:Linux>>")
 
-# Position-independent executables where the linker can make them (the Linux hardening set).
-include(CheckPIESupported)
-check_pie_supported()
+# Position-independent executables on Linux, part of its hardening set below.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()
 
 function(dodaj_opcje_kompilatora cel)
   # Standard C++20, not GNU's dialect: the code uses no extension.
