@@ -37,12 +37,13 @@ set_target_properties(strona PROPERTIES OUTPUT_NAME sortowanie SUFFIX .html STRO
 target_link_libraries(strona PRIVATE logika konsola)
 dodaj_opcje_kompilatora(strona)
 # main runs through ccall with async, whose promise gives the exit status; its reads of standard
-# input wait for the learner's line through Asyncify (fd_read in web/terminal.js), on the page's
-# main thread: no worker, no SharedArrayBuffer, no special headers.
-# MINIFY_HTML off: the inlined parts come minified, and emscripten 3.1.6 calls its minifier wrongly.
+# input wait for the learner's line through Asyncify (fd_read in web/terminal.js, named in full
+# as the WASI import it is), on the page's main thread: no worker, no SharedArrayBuffer, no
+# special headers. MINIFY_HTML off: the inlined parts come minified, and emscripten 3.1.6 calls
+# its HTML minifier with a malformed command line.
 target_link_options(strona PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sMODULARIZE=1
   -sEXPORT_NAME=Sortowanie -sINVOKE_RUN=0 -sASYNCIFY=1
-  "-sASYNCIFY_IMPORTS=['fd_read','wasi_snapshot_preview1.fd_read']"
+  "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']"
   "-sEXPORTED_FUNCTIONS=['_main']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js" "SHELL:--shell-file ${powloka}")
 add_dependencies(strona powloka)
