@@ -16,6 +16,20 @@
   terminal.open(document.getElementById('terminal'));
   window.terminal = terminal;
 
+  // 120 columns, the texts' width, where the window allows; where it does not, as many as fit,
+  // and the rows wrap as on a narrow console.
+  function dopasujSzerokosc() {
+    var ekran = terminal.element.querySelector('.xterm-screen');
+    var kolumna = ekran.getBoundingClientRect().width / terminal.cols;
+    var styl = getComputedStyle(document.body);
+    var wolne = document.body.clientWidth - parseFloat(styl.paddingLeft) -
+                parseFloat(styl.paddingRight) - 2 * 8 /* the terminal's own padding */;
+    var kolumny = Math.max(40, Math.min(120, Math.floor(wolne / kolumna)));
+    if (kolumna > 0 && kolumny !== terminal.cols) terminal.resize(kolumny, terminal.rows);
+  }
+  dopasujSzerokosc();
+  window.addEventListener('resize', dopasujSzerokosc);
+
   var koduj = new TextEncoder();
   var lekcja; // the running lesson's state; a new one for each lesson
 

@@ -106,6 +106,8 @@ async function main() {
     const poczatek = Date.now();
     await czekajNaEkran('Podaj ciąg liczb całkowitych oddzielonych spacją:');
     console.log(`prompt visible ${Date.now() - poczatek} ms after loading`);
+    const kolumny = await karta.evaluate(() => window.terminal.cols);
+    if (kolumny !== 120) blad(`a 1300-pixel window shows ${kolumny} columns, not 120`);
     await karta.click('#terminal');
     await wpisz('3 1 2\r');
     await czekajNaEkran('Naciśnij ENTER, aby zakończyć...');
