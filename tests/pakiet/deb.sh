@@ -26,10 +26,12 @@ wynik=$(desktop-file-validate "$zrodla/cmake/linux/sortowanie.desktop" 2>&1)
 pakiet=$(echo "$tmp"/pakiet/sortowanie_*_amd64.deb)
 [ -f "$pakiet" ] || { echo "no sortowanie_*_amd64.deb made"; exit 1; }
 dpkg-deb -f "$pakiet" Package Version Architecture Depends
+# Listed once: grep -q on a pipe would stop reading early, and dpkg-deb fail on the broken pipe.
+zawartosc=$(dpkg-deb -c "$pakiet")
 for plik in bin/sortowanie share/man/man1/sortowanie.1.gz share/man/pl/man1/sortowanie.1.gz \
     share/applications/sortowanie.desktop share/icons/hicolor/scalable/apps/sortowanie.svg \
     share/doc/sortowanie/changelog.gz; do
-    dpkg-deb -c "$pakiet" | grep -q " \./usr/$plik\$" || { echo "no /usr/$plik"; exit 1; }
+    grep -q " \./usr/$plik\$" <<<"$zawartosc" || { echo "no /usr/$plik"; exit 1; }
 done
 
 # lintian: errors and warnings are failures, but for what waits on the owner's decisions: the

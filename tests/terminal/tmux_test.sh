@@ -13,12 +13,13 @@ tmuxp() { tmux -S "$gniazdo" -f /dev/null "$@"; }
 trap 'tmuxp kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 # The whole screen with its history, wrapped rows joined; extra options such as -e pass on.
+# Read whole before grep -q sees it, which would stop reading early and break the pipe.
 ekran() { tmuxp capture-pane -p -J -S - "$@"; }
 
 # Polls the screen until `grep -E PATTERN` matches it, for at most 10 seconds.
 czekajNa() {
     for _ in $(seq 100); do
-        if ekran -e | grep -q -E "$1"; then return 0; fi
+        if grep -q -E "$1" <<<"$(ekran -e)"; then return 0; fi
         sleep 0.1
     done
     echo "not on the screen within 10 s: $1"
@@ -75,7 +76,7 @@ posortowane=$(lista sort -n <<<"$liczby")
 lekcja "$liczby"
 for oczekiwany in "Dane po zamianie na tablicę (przed sortowaniem): $nieposortowane." \
     "Dane posortowane przez wstawianie: $posortowane."; do
-    if ! ekran | grep -q -x -F -- "$oczekiwany"; then
+    if ! grep -q -x -F -- "$oczekiwany" <<<"$(ekran)"; then
         echo "not on the screen whole: ${oczekiwany:0:60}..."
         ekran | grep -F 'Dane' | cut -c 1-200
         exit 1

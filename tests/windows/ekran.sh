@@ -22,7 +22,7 @@ posortowane=$(lista sort -n <<<"$liczby")
 ekran() { tmuxp capture-pane -p -J -S - | tr -d '\n'; }
 czekajNa() {
     for _ in $(seq 300); do
-        if ekran | grep -q -F -- "$1"; then return 0; fi
+        if grep -q -F -- "$1" <<<"$(ekran)"; then return 0; fi
         sleep 0.1
     done
     echo "not on the screen within 30 s: $1"

@@ -17,8 +17,8 @@ folder=$(basename "$zip" .zip)
     blad "the folder holds '$(ls -A "$tmp/$folder" | tr '\n' ' ')'"
 
 program=$tmp/$folder/sortowanie.exe
-if "$objdump" -h "$program" | grep -q -e '\.debug_' -e '\.symtab'; then blad "the .exe is not stripped"; fi
-"$objdump" -t "$program" | grep -q 'no symbols' || blad "the .exe still has a symbol table"
+if grep -q -e '\.debug_' -e '\.symtab' <<<"$("$objdump" -h "$program")"; then blad "the .exe is not stripped"; fi
+grep -q 'no symbols' <<<"$("$objdump" -t "$program")" || blad "the .exe still has a symbol table"
 
 jak=$tmp/$folder/JAK_URUCHOMIC.txt
 [ "$(head -c 3 "$jak" | od -An -tx1 | tr -d ' ')" = efbbbf ] || blad "the how-to has no UTF-8 byte order mark"
