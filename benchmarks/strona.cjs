@@ -38,6 +38,7 @@ async function main() {
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   const karta = await przegladarka.newPage();
+  await karta.setViewport({ width: 1300, height: 900 }); // wide enough for 120 columns
   const naEkranie = (tekst) => karta.waitForFunction((t) => {
     const b = window.terminal.buffer.active;
     for (let y = b.length - 1; y >= 0; y--) if (b.getLine(y).translateToString(true).includes(t)) return true;

@@ -13,7 +13,8 @@ tmuxp() { tmux -S "$gniazdo" -f /dev/null "$@"; }
 trap 'tmuxp kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 # The whole screen with its history, wrapped rows joined; extra options such as -e pass on.
-# Read whole before grep -q sees it, which would stop reading early and break the pipe.
+# Readers that stop early (grep -q, perl's exit) get it whole, through <<<, so that tmux never
+# writes into a closed pipe, which pipefail would count as a failure.
 ekran() { tmuxp capture-pane -p -J -S - "$@"; }
 
 # Polls the screen until `grep -E PATTERN` matches it, for at most 10 seconds.
@@ -46,7 +47,7 @@ lekcja '3 1 2'
 czekajNa 'Dane posortowane przez wstawianie: (.\[[0-9;]*m)*.\[([0-9;]*;)?32(;[0-9;]*)?m(.\[[0-9;]*m)*1, 2, 3'
 # The definition's first row is grey as bright black (90), not as bold black (30), which many
 # terminals draw black on its black background.
-przed=$(ekran -e | perl -ne 'if (/((?:\e\[[0-9;]*m)+)Tablica z liczbami/) { print $1; exit }')
+przed=$(perl -ne 'if (/((?:\e\[[0-9;]*m)+)Tablica z liczbami/) { print $1; exit }' <<<"$(ekran -e)")
 if ! grep -q -E '[[;]90[;m]' <<<"$przed" || grep -q -E '[[;]30[;m]' <<<"$przed"; then
     echo "the definition's first row comes after '$(cat -v <<<"$przed")', not bright black (90)"
     exit 1
