@@ -32,9 +32,10 @@ add_custom_target(powloka DEPENDS "${powloka}")
 # sortowanie.wasm beside the page while it links it.
 set_target_properties(sortowanie PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/node")
 
-add_executable(strona src/dialogue/main.cpp)
+# The page's program: the same dialogue, with the sort that shows its steps on the page.
+add_executable(strona src/dialogue/main.cpp web/sortowanie_z_krokami.cpp)
 set_target_properties(strona PROPERTIES OUTPUT_NAME sortowanie SUFFIX .html STRONA_WWW ON)
-target_link_libraries(strona PRIVATE logika konsola)
+target_link_libraries(strona PRIVATE logika_wspolna konsola)
 dodaj_opcje_kompilatora(strona)
 # main runs through ccall with async, whose promise gives the exit status; its reads of standard
 # input wait for the learner's line through Asyncify (fd_read in web/terminal.js, named in full

@@ -1,8 +1,43 @@
-// Straight insertion sort of a number list, in place.
+// Straight insertion sort of a number list, in place, with an observer of its steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // Sorts `lista` ascending and stably; no memory beyond one held-out element.
 void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista);
+
+// The observer of the program itself: it sees nothing, and the compiler leaves no trace of it.
+struct BezObserwatora {
+    void klucz(std::ptrdiff_t /*i*/) {}
+    void porownanie(std::ptrdiff_t /*j*/) {}
+    void przesuniecie(std::ptrdiff_t /*j*/) {}
+    void wstawienie(std::ptrdiff_t /*i*/, std::ptrdiff_t /*miejsce*/) {}
+};
+
+// The sort itself, written once. `obserwator` is told of each step just after it is done in
+// `lista`: the key taken from position i, the key compared with the number at j, the number at
+// j copied one place right, the key taken from i written at `miejsce`.
+template <class Obserwator>
+void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista, Obserwator& obserwator) {
+    // Positions are signed, as in the algorithm the dialogue explains, and wide enough for any
+    // list that fits in memory.
+    const std::ptrdiff_t dlugosc = std::ssize(lista);
+    std::int32_t* const t = lista.data();
+    for (std::ptrdiff_t i = 1; i < dlugosc; ++i) {
+        const std::int32_t klucz = t[i];
+        obserwator.klucz(i);
+        std::ptrdiff_t j = i - 1;
+        // Strict comparison: the key stops behind an equal element, so the sort is stable.
+        while (j >= 0) {
+            obserwator.porownanie(j);
+            if (!(klucz < t[j])) break;
+            t[j + 1] = t[j];
+            obserwator.przesuniecie(j);
+            --j;
+        }
+        t[j + 1] = klucz; // also when nothing moved: the key overwrites itself
+        obserwator.wstawienie(i, j + 1);
+    }
+}
