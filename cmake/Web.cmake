@@ -16,15 +16,16 @@ add_custom_command(OUTPUT "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
   DEPENDS web/package.json web/package-lock.json
   COMMENT "npm ci: xterm.js and puppeteer-core, as web/package-lock.json pins them" VERBATIM)
 
-# The page's shell: web/sortowanie.html with xterm.js, its styles and the page's own script
+# The page's shell: web/szablon_strony.html with xterm.js, its styles and the page's own scripts
 # inlined; emcc puts the program in place of {{{ SCRIPT }}}.
 set(powloka "${CMAKE_BINARY_DIR}/powloka.html")
 add_custom_command(OUTPUT "${powloka}"
-  COMMAND ${CMAKE_COMMAND} -D "SZABLON=${PROJECT_SOURCE_DIR}/web/sortowanie.html"
+  COMMAND ${CMAKE_COMMAND} -D "SZABLON=${PROJECT_SOURCE_DIR}/web/szablon_strony.html"
           -D "XTERM_JS=${xterm}/lib/xterm.js" -D "XTERM_CSS=${xterm}/css/xterm.css"
+          -D "WIDOK_JS=${PROJECT_SOURCE_DIR}/web/widok.js"
           -D "STRONA_JS=${PROJECT_SOURCE_DIR}/web/strona.js" -D "WYNIK=${powloka}"
           -P "${PROJECT_SOURCE_DIR}/web/powloka.cmake"
-  DEPENDS web/sortowanie.html web/strona.js web/powloka.cmake "${xterm}/lib/xterm.js"
+  DEPENDS web/szablon_strony.html web/widok.js web/strona.js web/powloka.cmake "${xterm}/lib/xterm.js"
           "${xterm}/css/xterm.css" VERBATIM)
 add_custom_target(powloka DEPENDS "${powloka}")
 

@@ -1,20 +1,22 @@
-// The page in headless Chromium, as a learner uses it: opened from file:// with no request
-// leaving the file, lessons typed (and one pasted) into its terminal, the bytes the program
-// wrote compared with the end-to-end golden files, and the screen read back: the Polish
-// letters, the bold cyan title, a grey that shows, the end of a lesson and a fresh start.
-// usage: node przegladarka.cjs PAGE.html E2E_DIR SCREENSHOT.png   (NODE_PATH: puppeteer-core)
+// The page in a real browser engine, as a learner uses it: opened from file://, lessons typed,
+// edited and pasted into its terminal, the bytes the program wrote compared with the end-to-end
+// golden files, and the screen read back: the Polish letters, the bold cyan title, a grey that
+// shows, the echo of the line as it will be delivered, the end of a lesson and a fresh start.
+// usage: node przegladarka.cjs chromium|firefox|webkit PAGE.html E2E_DIR OUT_DIR
+//   (NODE_PATH: the npm packages of web/package-lock.json; WebKit under xvfb-run)
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const puppeteer = require('puppeteer-core');
+const { otworzPrzegladarke } = require('./sterowniki.cjs');
 
-const [strona, katalogE2e, zrzut] = process.argv.slice(2);
+const [silnik, strona, katalogE2e, katalogWynikow] = process.argv.slice(2);
 const adres = pathToFileURL(path.resolve(strona)).href;
+const zacheta = 'Podaj ciąg liczb całkowitych oddzielonych spacją:';
+const zachetaKoncowa = 'Naciśnij ENTER, aby zakończyć...';
 
 function blad(tekst) {
-  throw new Error(tekst);
+  throw new Error(`${silnik}: ${tekst}`);
 }
 
 // The bytes a golden case expects on a terminal: the shared opening and the case, in UTF-8,
@@ -28,30 +30,37 @@ function oczekiwane(przypadek, zamiany = []) {
   return Buffer.from(tekst.replaceAll('\x1b[1;30;40m', '\x1b[1;90;40m'), 'utf8');
 }
 
+// The road of one input with another line: its cleaned text and both lists, put in through
+// stand-ins, since a list may hold the golden file's own "1, 2, 3".
+function zLinia(oczyszczony, lista, posortowana) {
+  return oczekiwane('droga_jednego_wejscia', [['3 1 2', '\u0001'], ['3, 1, 2', '\u0002'],
+    ['1, 2, 3', '\u0003'], ['\u0001', oczyszczony], ['\u0002', lista], ['\u0003', posortowana]]);
+}
+
+function skrot(bajty) { // FNV-1a, the same in the page
+  let h = 0x811c9dc5;
+  for (let i = 0; i < bajty.length; i++) h = Math.imul(h ^ bajty[i], 0x01000193) >>> 0;
+  return h;
+}
+
 async function main() {
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
-  const przegladarka = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profil,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  try {
-    const karta = await przegladarka.newPage();
-    await karta.setViewport({ width: 1300, height: 900 });
-    const obce = [];
+  fs.mkdirSync(katalogWynikow, { recursive: true });
+  const p = await otworzPrzegladarke(silnik);
+  const bledyStrony = [];
+  const obce = [];
+  if (p.karta) {
+    p.karta.on('pageerror', (e) => bledyStrony.push(String(e)));
     // The page itself, and data: URLs, whose bytes are in the file (the wasm is one).
-    karta.on('request', (zadanie) => {
+    p.karta.on('request', (zadanie) => {
       const url = zadanie.url();
       if (url !== adres && !url.startsWith('data:')) obce.push(url.slice(0, 100));
     });
-    const bledyStrony = [];
-    karta.on('pageerror', (e) => bledyStrony.push(String(e)));
-    await karta.goto(adres);
+  }
+  try {
+    await p.otworz(adres);
 
     // The terminal's rows as text, wrapped rows joined.
-    const ekran = () => karta.evaluate(() => {
+    const ekran = () => p.ocen(() => {
       const bufor = window.terminal.buffer.active;
       let tekst = '';
       for (let y = 0; y < bufor.length; y++) {
@@ -60,61 +69,95 @@ async function main() {
       }
       return tekst;
     });
-    const czekaj = async (opis, warunek) => {
-      for (let i = 0; i < 600; i++) {
+    const czekaj = async (opis, warunek, sekundy = 30) => {
+      const koniec = Date.now() + sekundy * 1000;
+      while (Date.now() < koniec) {
         if (await warunek()) return;
         await new Promise((r) => setTimeout(r, 50));
       }
-      blad(`not within 30 s: ${opis}\n--- screen ---\n${(await ekran()).slice(-1500)}`);
+      blad(`not within ${sekundy} s: ${opis}\n--- screen ---\n${(await ekran()).slice(-1500)}`);
     };
-    const czekajNaEkran = (tekst) => czekaj(`"${tekst}" on the screen`,
-      async () => (await ekran()).includes(tekst));
-    const status = () => karta.evaluate(() => window.lekcja.status());
-    const czekajNaKoniec = (nazwa) => czekaj(`the end of the lesson (${nazwa})`, async () => (await status()) !== null);
-    const wyjscie = async () => Buffer.from(await karta.evaluate(() => Array.from(window.lekcja.wyjscie())));
+    const czekajNaEkran = (tekst, sekundy) => czekaj(`"${tekst}" on the screen`,
+      async () => (await ekran()).includes(tekst), sekundy);
+    const status = () => p.ocen(() => window.lekcja.status());
+    const czekajNaKoniec = (nazwa, sekundy) => czekaj(`the end of the lesson (${nazwa})`,
+      async () => (await status()) !== null, sekundy);
+    // The row that the line is typed in, from the last prompt on, wrapped rows joined.
+    const wierszZachety = async () => {
+      const tekst = await ekran();
+      return tekst.slice(tekst.lastIndexOf(zacheta) + zacheta.length + 1).split('\n')[0];
+    };
     const sprawdzBajty = async (nazwa, spodziewane) => {
-      const bajty = await wyjscie();
-      if (!bajty.equals(spodziewane)) {
+      const { dlugosc, h } = await p.ocen(() => {
+        const b = window.lekcja.wyjscie();
+        let x = 0x811c9dc5;
+        for (let i = 0; i < b.length; i++) x = Math.imul(x ^ b[i], 0x01000193) >>> 0;
+        return { dlugosc: b.length, h: x };
+      });
+      if (dlugosc === spodziewane.length && h === skrot(spodziewane)) return;
+      let opis = `${dlugosc} bytes, expected ${spodziewane.length}`;
+      if (dlugosc < 5e6) {
+        const bajty = Buffer.from(await p.ocen(() => {
+          const b = window.lekcja.wyjscie();
+          let s = '';
+          for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+          return btoa(s);
+        }), 'base64');
         let i = 0;
         while (i < bajty.length && bajty[i] === spodziewane[i]) i++;
-        blad(`${nazwa}: the program's bytes differ from the golden file at byte ${i} of ` +
-             `${bajty.length} (expected ${spodziewane.length}): ` +
-             `${JSON.stringify(bajty.subarray(i, i + 60).toString())} instead of ` +
-             `${JSON.stringify(spodziewane.subarray(i, i + 60).toString())}`);
+        opis += `; from byte ${i}: ${JSON.stringify(bajty.subarray(i, i + 60).toString())} instead of ` +
+                JSON.stringify(spodziewane.subarray(i, i + 60).toString());
       }
+      blad(`${nazwa}: the program's bytes differ from the golden file: ${opis}`);
     };
-    const zakonczenie = () => karta.$eval('#koniec', (e) => (e.hidden ? null : e.textContent));
+    const zakonczenie = () => p.ocen(() => (document.getElementById('od-nowa').hidden ? null
+      : document.getElementById('status').textContent));
+    const sprawdzKoniec = async (nazwa, spodziewanyStatus, slowa) => {
+      await czekajNaKoniec(nazwa);
+      if ((await status()) !== spodziewanyStatus) blad(`${nazwa}: status ${await status()}, expected ${spodziewanyStatus}`);
+      const tekst = await zakonczenie();
+      if (!tekst || !tekst.includes(slowa)) blad(`${nazwa}: the end shows ${JSON.stringify(tekst)}`);
+    };
     const zacznijOdNowa = async () => {
-      await karta.click('#od-nowa');
+      await p.kliknij('#od-nowa');
       await czekaj('a fresh lesson', async () => (await status()) === null &&
-        (await ekran()).includes('Podaj ciąg liczb całkowitych oddzielonych spacją:'));
+        (await ekran()).includes(zacheta));
     };
-    // Types each of `klawisze`: text as keys (\r is ENTER), or ^D for Ctrl-D.
+    // Pastes `tekst` as the browser pastes the clipboard: a paste event on the terminal. Firefox
+    // empties the data of a paste event that a script makes, so there the terminal's own paste
+    // call, which the paste event's handler makes, stands in for it.
+    const wklej = (tekst) => p.ocen((t) => {
+      const schowek = new DataTransfer();
+      schowek.setData('text/plain', t);
+      const zdarzenie = new ClipboardEvent('paste', { clipboardData: schowek, bubbles: true, cancelable: true });
+      if (zdarzenie.clipboardData && zdarzenie.clipboardData.getData('text/plain') === t) {
+        window.terminal.textarea.dispatchEvent(zdarzenie);
+      } else {
+        window.terminal.paste(t);
+      }
+    }, tekst);
+    // Types each of `klawisze`: text as keys (\r is ENTER), or [key, modifiers].
     const wpisz = async (...klawisze) => {
-      for (const tekst of klawisze) {
-        if (tekst === '^D') {
-          await karta.keyboard.down('Control');
-          await karta.keyboard.press('KeyD');
-          await karta.keyboard.up('Control');
-        } else {
-          await karta.keyboard.type(tekst);
-        }
+      for (const k of klawisze) {
+        if (typeof k === 'string') await p.wpisz(k);
+        else await p.klawisz(k[0], k[1] || []);
       }
     };
+    const ctrl = (litera) => [litera, ['Control']];
 
     // The road of one input.
     const poczatek = Date.now();
-    await czekajNaEkran('Podaj ciąg liczb całkowitych oddzielonych spacją:');
-    console.log(`prompt visible ${Date.now() - poczatek} ms after loading`);
-    const kolumny = await karta.evaluate(() => window.terminal.cols);
-    if (kolumny !== 120) blad(`a 1300-pixel window shows ${kolumny} columns, not 120`);
-    await karta.click('#terminal');
+    await czekajNaEkran(zacheta);
+    console.log(`${silnik}: prompt visible ${Date.now() - poczatek} ms after loading`);
+    const kolumny = await p.ocen(() => window.terminal.cols);
+    if (kolumny !== 120) blad(`a ${1300}-pixel window shows ${kolumny} columns, not 120`);
+    await p.kliknij('#terminal');
     await wpisz('3 1 2\r');
-    await czekajNaEkran('Naciśnij ENTER, aby zakończyć...');
+    await czekajNaEkran(zachetaKoncowa);
     if ((await status()) !== null) blad('the lesson ended before the final ENTER');
 
     // What the learner sees: letters, the bold cyan title, the grey definition, the green list.
-    const komorki = await karta.evaluate(() => {
+    const { tytul, definicja, lista } = await p.ocen(() => {
       const bufor = window.terminal.buffer.active;
       const znajdz = (tekst) => {
         for (let y = 0; y < bufor.length; y++) {
@@ -129,80 +172,161 @@ async function main() {
       return { tytul: znajdz('SORTOWANIE'), definicja: znajdz('Tablica z liczbami'),
                lista: znajdz('1, 2, 3') };
     });
-    const { tytul, definicja, lista } = komorki;
     if (!tytul || !tytul.bold || !tytul.paleta || tytul.kolor !== 6) blad(`the title is not bold cyan: ${JSON.stringify(tytul)}`);
     if (!definicja || !definicja.paleta || definicja.kolor !== 8) blad(`the definition is not bright black: ${JSON.stringify(definicja)}`);
     if (!lista || !lista.paleta || lista.kolor !== 2) blad(`the sorted list is not green: ${JSON.stringify(lista)}`);
-    // And as drawn: the grey text's colour is neither black nor its black background.
-    const szary = await karta.evaluate(() => {
+    // And as drawn (once the renderer has drawn it): the grey text's colour is neither black nor
+    // its black background.
+    const szary = () => p.ocen(() => {
       const span = Array.from(document.querySelectorAll('.xterm-rows span'))
         .find((s) => s.textContent.startsWith('Tablica z liczbami'));
       if (!span) return null;
       const styl = getComputedStyle(span);
-      return { kolor: styl.color, tlo: getComputedStyle(span).backgroundColor };
+      return { kolor: styl.color, tlo: styl.backgroundColor };
     });
-    if (!szary || szary.kolor === 'rgb(0, 0, 0)' || szary.kolor === szary.tlo) {
-      blad(`the definition's grey is not visible: ${JSON.stringify(szary)}`);
+    await czekaj('the definition drawn', async () => (await szary()) !== null, 5);
+    const grey = await szary();
+    if (grey.kolor === 'rgb(0, 0, 0)' || grey.kolor === grey.tlo) {
+      blad(`the definition's grey is not visible: ${JSON.stringify(grey)}`);
     }
-    if (zrzut) await karta.screenshot({ path: zrzut });
+    await p.zrzut(path.join(katalogWynikow, `${silnik}.png`));
 
     await wpisz('\r');
-    await czekajNaKoniec("droga_jednego_wejscia");
-    if ((await status()) !== 0) blad(`status ${await status()} after ENTER, expected 0`);
+    await sprawdzKoniec('droga_jednego_wejscia', 0, 'Gotowe');
     await sprawdzBajty('droga_jednego_wejscia', oczekiwane('droga_jednego_wejscia'));
-    const koniec = await zakonczenie();
-    if (!koniec || !koniec.includes('kodem 0') || !koniec.includes('Zacznij od nowa')) {
-      blad(`the end of the lesson shows: ${koniec}`);
-    }
+    // An ENTER just after the end starts nothing: the result stays for the teacher to see.
+    await wpisz('\r');
+    await new Promise((r) => setTimeout(r, 300));
+    if ((await status()) !== 0 || !(await ekran()).includes('1, 2, 3.')) blad('a second ENTER after the end started a new lesson');
 
     // Edge cases, typed: a line with no number, Polish letters and a tab; empty lines; a line
     // ended by Ctrl-D, after which the final read meets the end of input at once; Ctrl-D at the
     // prompt; a line whose cleaned text holds no number.
     const przypadki = [
-      ['brak_liczby', ['x\r', 'ąę\r', '1, a\t2,3 x 007\r', '\r'], 0],
-      ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0],
-      ['bez_konca_linii', ['5', '^D', '^D'], 0],
-      ['pusta_lista', ['a b\r', '\r'], 0],
-      ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0],
-      ['koniec_wejscia', ['^D'], 1],
+      ['brak_liczby', ['x\r', 'ąę\r', '1, a', ['Tab'], '2,3 x 007\r', '\r'], 0, 'Gotowe'],
+      ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0, 'Gotowe'],
+      ['bez_konca_linii', ['5', ctrl('d'), ctrl('d')], 0, 'Gotowe'],
+      ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe'],
+      ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe'],
+      ['koniec_wejscia', [ctrl('d')], 1, 'bez wyniku'],
     ];
-    for (const [przypadek, wiersze, spodziewany] of przypadki) {
+    for (const [przypadek, klawisze, spodziewany, slowa] of przypadki) {
       await zacznijOdNowa();
-      await wpisz(...wiersze);
-      await czekajNaKoniec(przypadek);
-      if ((await status()) !== spodziewany) blad(`${przypadek}: status ${await status()}, expected ${spodziewany}`);
+      await wpisz(...klawisze);
+      await sprawdzKoniec(przypadek, spodziewany, slowa);
       await sprawdzBajty(przypadek, oczekiwane(przypadek));
-      const tekst = await zakonczenie();
-      if (!tekst || !tekst.includes(`kodem ${spodziewany}`)) blad(`${przypadek}: the end shows ${tekst}`);
     }
 
-    // Backspace edits the line before it is delivered.
+    // Editing as on a console, the screen showing the line that will be delivered: Home,
+    // Delete, End, Left, Right, Backspace, Esc and Ctrl+U; a Tab and a wide character taken
+    // back whole.
     await zacznijOdNowa();
-    await wpisz('3 1 29');
-    await karta.keyboard.press('Backspace');
+    const edycja = [
+      ['77', null, '77'], [['Escape'], null, ''],
+      ['12 34', null, '12 34'], [ctrl('u'), null, ''],
+      ['x1 2', null, 'x1 2'], [['Home'], null, 'x1 2'], [['Delete'], null, '1 2'],
+      ['3 ', null, '3 1 2'], [['End'], null, '3 1 2'], [['Tab'], null, '3 1 2^I'],
+      [['Backspace'], null, '3 1 2'], ['9', null, '3 1 29'], [['ArrowLeft'], null, '3 1 29'],
+      [['ArrowLeft'], null, '3 1 29'], [['ArrowRight'], null, '3 1 29'],
+      [['Backspace'], null, '3 1 9'], ['2', null, '3 1 29'], [['Delete'], null, '3 1 2'],
+      [['ArrowUp'], null, '3 1 2'], [['F2'], null, '3 1 2'],
+    ];
+    for (const [klawisz, , widac] of edycja) {
+      await wpisz(klawisz);
+      await czekaj(`the echo "${widac}" after ${JSON.stringify(klawisz)}`, async () => (await wierszZachety()) === widac, 5);
+    }
+    await wklej('中');
+    await czekaj('a wide character echoed', async () => (await wierszZachety()) === '3 1 2中', 5);
+    await wpisz(['Backspace']);
+    await czekaj('the wide character taken back', async () => (await wierszZachety()) === '3 1 2', 5);
     await wpisz('\r', '\r');
-    await czekajNaKoniec("Backspace");
-    await sprawdzBajty('Backspace', oczekiwane('droga_jednego_wejscia'));
+    await sprawdzKoniec('editing', 0, 'Gotowe');
+    await sprawdzBajty('editing', oczekiwane('droga_jednego_wejscia'));
+
+    // Ctrl+C at the prompt interrupts the lesson, as on a console.
+    await zacznijOdNowa();
+    await wpisz('4 5', ctrl('c'));
+    await sprawdzKoniec('Ctrl+C', 130, 'przerwana');
+    await czekajNaEkran('4 5^C');
+
+    // Pasted text goes to the program as a terminal passes it: ESC and C1 controls delivered
+    // and removed by cleaning, echoed as visible stand-ins. The C1 erase sequences must not
+    // erase the lesson from the screen.
+    await zacznijOdNowa();
+    await wklej('\x1b[31m5 4 3\n');
+    await czekajNaEkran('^[[31m5 4 3');
+    await wpisz('\r');
+    await sprawdzKoniec('ESC pasted', 0, 'Gotowe');
+    await sprawdzBajty('ESC pasted', zLinia('315 4 3', '315, 4, 3', '3, 4, 315'));
+    await zacznijOdNowa();
+    await wklej('1 \u009b3J\u009b2J\u009bH2\n');
+    await czekajNaEkran('Dane posortowane przez wstawianie: 1, 322.');
+    const poC1 = await ekran();
+    if (!poC1.includes('===== SORTOWANIE PRZEZ WSTAWIANIE =====') || !poC1.includes('^[[3J^[[2J^[[H2')) {
+      blad(`a pasted C1 control acted on the screen:\n${poC1.slice(0, 800)}`);
+    }
+    await wpisz('\r');
+    await sprawdzKoniec('C1 pasted', 0, 'Gotowe');
+    await sprawdzBajty('C1 pasted', zLinia('1 322', '1, 322', '1, 322'));
+
+    // Text from input events (dictation, emoji pickers) arrives after a restart, with no key
+    // pressed first: the DevTools protocol's insertText, in Chromium.
+    if (silnik === 'chromium') {
+      await zacznijOdNowa();
+      const cdp = await p.karta.createCDPSession();
+      await cdp.send('Input.insertText', { text: '12' });
+      await czekaj('inserted text echoed', async () => (await wierszZachety()) === '12', 5);
+      await wpisz('\r', '\r');
+      await sprawdzKoniec('insertText', 0, 'Gotowe');
+      await sprawdzBajty('insertText', zLinia('12', '12', '12'));
+      await cdp.detach();
+    }
 
     // A pasted line of over 1 MB arrives whole: 150,000 ascending numbers.
     await zacznijOdNowa();
     const liczby = Array.from({ length: 150000 }, (_, i) => String(1000000 + i));
     const wiersz = liczby.join(' ');
     const wklejono = Date.now();
-    await karta.evaluate((w) => window.terminal.paste(w + '\n'), wiersz);
-    await czekajNaEkran('Naciśnij ENTER, aby zakończyć...');
-    console.log(`pasted line of ${wiersz.length} bytes: sorted list shown after ${Date.now() - wklejono} ms`);
+    await wklej(wiersz + '\n');
+    await czekajNaEkran(zachetaKoncowa, 60);
+    console.log(`${silnik}: pasted line of ${wiersz.length} bytes: sorted list shown after ${Date.now() - wklejono} ms`);
     await wpisz('\r');
-    await czekajNaKoniec("pasted line");
-    await sprawdzBajty('pasted line', oczekiwane('droga_jednego_wejscia', [
-      ['3 1 2', wiersz], ['3, 1, 2', liczby.join(', ')], ['1, 2, 3', liczby.join(', ')]]));
+    await sprawdzKoniec('pasted line', 0, 'Gotowe');
+    await sprawdzBajty('pasted line', zLinia(wiersz, liczby.join(', '), liczby.join(', ')));
+
+    // A 20 MB line: the program's 65 MB of output reach the screen whole, through the page's
+    // flow control (xterm.js drops what is written past about 50 MB not yet drawn).
+    {
+      await zacznijOdNowa();
+      const n = 2638888;
+      const duze = Array.from({ length: n }, (_, i) => String(i + 1));
+      await p.ocen((ile) => { window.duzaLinia = Array.from({ length: ile }, (_, i) => i + 1).join(' ') + '\n'; }, n);
+      const start = Date.now();
+      await p.ocen(() => {
+        const schowek = new DataTransfer();
+        schowek.setData('text/plain', window.duzaLinia);
+        const zdarzenie = new ClipboardEvent('paste', { clipboardData: schowek, bubbles: true, cancelable: true });
+        if (zdarzenie.clipboardData && zdarzenie.clipboardData.getData('text/plain') !== '') {
+          window.terminal.textarea.dispatchEvent(zdarzenie);
+        } else {
+          window.terminal.paste(window.duzaLinia);
+        }
+        delete window.duzaLinia;
+      });
+      await czekajNaEkran(zachetaKoncowa, 90);
+      console.log(`${silnik}: pasted line of ${duze.join(' ').length} bytes: sorted list shown after ${Date.now() - start} ms`);
+      const koniecListy = await ekran();
+      if (!koniecListy.includes(`${n - 1}, ${n}.`)) blad('the end of the 20 MB list is not on the screen');
+      await wpisz('\r');
+      await sprawdzKoniec('20 MB line', 0, 'Gotowe');
+      await sprawdzBajty('20 MB line', zLinia(duze.join(' '), duze.join(', '), duze.join(', ')));
+    }
 
     if (obce.length > 0) blad(`requests left the file: ${obce.slice(0, 5).join(', ')}`);
     if (bledyStrony.length > 0) blad(`errors on the page: ${bledyStrony.join('; ')}`);
-    console.log('9 lessons in Chromium: bytes as the golden files, screen as a learner sees it, no request');
+    console.log(`${silnik}: every lesson as the golden files, the screen as a learner sees it`);
   } finally {
-    await przegladarka.close();
-    fs.rmSync(profil, { recursive: true, force: true });
+    await p.zamknij();
   }
 }
 

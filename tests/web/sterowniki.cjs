@@ -1,0 +1,119 @@
+// The browsers the page is tested in, each behind the same few calls: Debian's chromium and
+// firefox-esr through puppeteer-core (DevTools protocol and WebDriver BiDi), WebKitGTK's
+// MiniBrowser through WebKitWebDriver and selenium-webdriver. None downloads a browser.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const net = require('net');
+const { spawn } = require('child_process');
+
+const szerokosc = 1300; // wide enough for 120 columns at the page's smallest font
+const wysokosc = 900;
+
+// The flags that keep Chromium off the network that this machine does not have.
+const flagiChromium = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+function profil(nazwa) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), `${nazwa}-`));
+}
+
+// A driver: otworz(url), ocen(function, ...args) in the page, wpisz(text typed as keys, \r for
+// ENTER), klawisz(name, [modifiers]) with names as in KeyboardEvent.key, kliknij(selector),
+// zrzut(png), zamknij(); `karta` is puppeteer's page, where there is one.
+async function puppeteerowy(silnik) {
+  const puppeteer = require('puppeteer-core');
+  const katalog = profil(silnik);
+  const przegladarka = await puppeteer.launch(silnik === 'chromium'
+    ? { executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+        userDataDir: katalog, args: flagiChromium }
+    : { browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+        headless: true, userDataDir: katalog });
+  const karta = await przegladarka.newPage();
+  await karta.setViewport({ width: szerokosc, height: wysokosc });
+  const nazwaKlawisza = (k) => (k.length === 1 ? `Key${k.toUpperCase()}` : k);
+  return {
+    silnik,
+    karta,
+    przegladarka,
+    otworz: (adres) => karta.goto(adres),
+    ocen: (funkcja, ...argumenty) => karta.evaluate(funkcja, ...argumenty),
+    wpisz: (tekst) => karta.keyboard.type(tekst),
+    klawisz: async (nazwa, modyfikatory = []) => {
+      for (const m of modyfikatory) await karta.keyboard.down(m);
+      await karta.keyboard.press(modyfikatory.length > 0 ? nazwaKlawisza(nazwa) : nazwa);
+      for (const m of [...modyfikatory].reverse()) await karta.keyboard.up(m);
+    },
+    kliknij: (selektor) => karta.click(selektor),
+    zrzut: (plik) => karta.screenshot({ path: plik }),
+    zamknij: async () => {
+      await przegladarka.close();
+      fs.rmSync(katalog, { recursive: true, force: true });
+    },
+  };
+}
+
+function wolnyPort() {
+  return new Promise((gotowe, blad) => {
+    const serwer = net.createServer();
+    serwer.on('error', blad);
+    serwer.listen(0, '127.0.0.1', () => {
+      const { port } = serwer.address();
+      serwer.close(() => gotowe(port));
+    });
+  });
+}
+
+// WebKitGTK needs a display: the caller runs under xvfb-run.
+async function webkit() {
+  const { Builder, By, Key } = require('selenium-webdriver');
+  const port = await wolnyPort();
+  const sterownik = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', [`--port=${port}`],
+    { stdio: 'ignore' });
+  const adres = `http://127.0.0.1:${port}`;
+  let d;
+  for (let proba = 0; ; proba++) {
+    try {
+      d = await new Builder().usingServer(adres).withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': {
+          binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          args: ['--automation'],
+        },
+      }).build();
+      break;
+    } catch (e) {
+      if (proba >= 40) { sterownik.kill(); throw e; }
+      await new Promise((r) => setTimeout(r, 250)); // the driver is still starting
+    }
+  }
+  await d.manage().window().setRect({ width: szerokosc, height: wysokosc });
+  const klucze = { Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Delete: Key.DELETE,
+    ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
+    Home: Key.HOME, End: Key.END, Escape: Key.ESCAPE, Tab: Key.TAB, Control: Key.CONTROL,
+    Shift: Key.SHIFT, F2: Key.F2 };
+  return {
+    silnik: 'webkit',
+    otworz: (url) => d.get(url),
+    ocen: (funkcja, ...argumenty) => d.executeScript(funkcja, ...argumenty),
+    wpisz: (tekst) => d.actions().sendKeys(tekst.replaceAll('\r', Key.ENTER)).perform(),
+    klawisz: (nazwa, modyfikatory = []) => {
+      let a = d.actions();
+      for (const m of modyfikatory) a = a.keyDown(klucze[m]);
+      a = a.sendKeys(klucze[nazwa] || nazwa);
+      for (const m of [...modyfikatory].reverse()) a = a.keyUp(klucze[m]);
+      return a.perform();
+    },
+    kliknij: async (selektor) => (await d.findElement(By.css(selektor))).click(),
+    zrzut: async (plik) => fs.writeFileSync(plik, Buffer.from(await d.takeScreenshot(), 'base64')),
+    zamknij: async () => {
+      try { await d.quit(); } finally { sterownik.kill(); }
+    },
+  };
+}
+
+module.exports = {
+  otworzPrzegladarke: (silnik) => (silnik === 'webkit' ? webkit() : puppeteerowy(silnik)),
+  flagiChromium,
+};
