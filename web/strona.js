@@ -18,8 +18,8 @@
   terminal.open(el('terminal'));
   window.terminal = terminal;
   // The screen's rows are drawn text: a screen reader hears the lesson from the log below,
-  // which says the same in full sentences, and types into the terminal's own text area.
-  terminal.element.querySelector('.xterm-screen').setAttribute('aria-hidden', 'true');
+  // which holds the same texts, and types into the terminal's own text area.
+  terminal.element.querySelector('.xterm-rows').setAttribute('aria-hidden', 'true');
   terminal.textarea.setAttribute('aria-label', 'Czarne pole lekcji: tu wpisujesz liczby');
 
   // 120 columns, the texts' width, at the largest font from 12 to 28 pixels that fits them;

@@ -43,6 +43,114 @@ function skrot(bajty) { // FNV-1a, the same in the page
   return h;
 }
 
+// The lessons' tools on one tab of a driver (sterowniki.cjs).
+function narzedzia(p) {
+  // The terminal's rows as text, wrapped rows joined.
+  const ekran = () => p.ocen(() => {
+    const bufor = window.terminal.buffer.active;
+    let tekst = '';
+    for (let y = 0; y < bufor.length; y++) {
+      const wiersz = bufor.getLine(y);
+      tekst += (y > 0 && !wiersz.isWrapped ? '\n' : '') + wiersz.translateToString(true);
+    }
+    return tekst;
+  });
+  const czekaj = async (opis, warunek, sekundy = 30) => {
+    const koniec = Date.now() + sekundy * 1000;
+    while (Date.now() < koniec) {
+      if (await warunek()) return;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    blad(`not within ${sekundy} s: ${opis}\n--- screen ---\n${(await ekran()).slice(-1500)}`);
+  };
+  const czekajNaEkran = (tekst, sekundy) => czekaj(`"${tekst}" on the screen`,
+    async () => (await ekran()).includes(tekst), sekundy);
+  const status = () => p.ocen(() => window.lekcja.status());
+  const czekajNaKoniec = (nazwa, sekundy) => czekaj(`the end of the lesson (${nazwa})`,
+    async () => (await status()) !== null, sekundy);
+  // The row that the line is typed in, from the last prompt on, wrapped rows joined.
+  const wierszZachety = async () => {
+    const tekst = await ekran();
+    return tekst.slice(tekst.lastIndexOf(zacheta) + zacheta.length + 1).split('\n')[0];
+  };
+  const sprawdzBajty = async (nazwa, spodziewane) => {
+    const { dlugosc, h } = await p.ocen(() => {
+      const b = window.lekcja.wyjscie();
+      let x = 0x811c9dc5;
+      for (let i = 0; i < b.length; i++) x = Math.imul(x ^ b[i], 0x01000193) >>> 0;
+      return { dlugosc: b.length, h: x };
+    });
+    if (dlugosc === spodziewane.length && h === skrot(spodziewane)) return;
+    let opis = `${dlugosc} bytes, expected ${spodziewane.length}`;
+    if (dlugosc < 5e6) {
+      const bajty = Buffer.from(await p.ocen(() => {
+        const b = window.lekcja.wyjscie();
+        let s = '';
+        for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+        return btoa(s);
+      }), 'base64');
+      let i = 0;
+      while (i < bajty.length && bajty[i] === spodziewane[i]) i++;
+      opis += `; from byte ${i}: ${JSON.stringify(bajty.subarray(i, i + 60).toString())} instead of ` +
+              JSON.stringify(spodziewane.subarray(i, i + 60).toString());
+    }
+    blad(`${nazwa}: the program's bytes differ from the golden file: ${opis}`);
+  };
+  const zakonczenie = () => p.ocen(() => (document.getElementById('od-nowa').hidden ? null
+    : document.getElementById('status').textContent));
+  const sprawdzKoniec = async (nazwa, spodziewanyStatus, slowa) => {
+    await czekajNaKoniec(nazwa);
+    if ((await status()) !== spodziewanyStatus) blad(`${nazwa}: status ${await status()}, expected ${spodziewanyStatus}`);
+    const tekst = await zakonczenie();
+    if (!tekst || !tekst.includes(slowa)) blad(`${nazwa}: the end shows ${JSON.stringify(tekst)}`);
+  };
+  const zacznijOdNowa = async () => {
+    await p.kliknij('#od-nowa');
+    await czekaj('a fresh lesson', async () => (await status()) === null &&
+      (await ekran()).includes(zacheta));
+  };
+  // Pastes `tekst` as the browser pastes the clipboard: a paste event on the terminal. Firefox
+  // empties the data of a paste event that a script makes, so there the terminal's own paste
+  // call, which the paste event's handler makes, stands in for it.
+  const wklej = (tekst) => p.ocen((t) => {
+    const schowek = new DataTransfer();
+    schowek.setData('text/plain', t);
+    const zdarzenie = new ClipboardEvent('paste', { clipboardData: schowek, bubbles: true, cancelable: true });
+    if (zdarzenie.clipboardData && zdarzenie.clipboardData.getData('text/plain') === t) {
+      window.terminal.textarea.dispatchEvent(zdarzenie);
+    } else {
+      window.terminal.paste(t);
+    }
+  }, tekst);
+  // Types each of `klawisze`: text as keys (\r is ENTER), or [key, modifiers].
+  const wpisz = async (...klawisze) => {
+    for (const k of klawisze) {
+      if (typeof k === 'string') await p.wpisz(k);
+      else await p.klawisz(k[0], k[1] || []);
+    }
+  };
+  const ctrl = (litera) => [litera, ['Control']];
+  return { ekran, czekaj, czekajNaEkran, status, czekajNaKoniec, wierszZachety, sprawdzBajty, zakonczenie, sprawdzKoniec, zacznijOdNowa, wklej, wpisz, ctrl };
+}
+
+const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core's violations on the page, of any impact: none may be found.
+async function sprawdzDostepnosc(p, kiedy) {
+  await p.ocen(new Function(axe)); // eslint-disable-line no-new-func
+  const naruszenia = await p.ocen(async () => {
+    const wynik = await window.axe.run(document, { resultTypes: ['violations'] });
+    return wynik.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')}`);
+  });
+  if (naruszenia.length > 0) blad(`axe-core ${kiedy}: ${naruszenia.join('; ')}`);
+}
+
+function inwersje(lista) {
+  let ile = 0;
+  for (let i = 0; i < lista.length; i++) for (let j = i + 1; j < lista.length; j++) ile += lista[i] > lista[j] ? 1 : 0;
+  return ile;
+}
+
 async function main() {
   fs.mkdirSync(katalogWynikow, { recursive: true });
   const p = await otworzPrzegladarke(silnik);
@@ -59,96 +167,19 @@ async function main() {
   try {
     await p.otworz(adres);
 
-    // The terminal's rows as text, wrapped rows joined.
-    const ekran = () => p.ocen(() => {
-      const bufor = window.terminal.buffer.active;
-      let tekst = '';
-      for (let y = 0; y < bufor.length; y++) {
-        const wiersz = bufor.getLine(y);
-        tekst += (y > 0 && !wiersz.isWrapped ? '\n' : '') + wiersz.translateToString(true);
-      }
-      return tekst;
-    });
-    const czekaj = async (opis, warunek, sekundy = 30) => {
-      const koniec = Date.now() + sekundy * 1000;
-      while (Date.now() < koniec) {
-        if (await warunek()) return;
-        await new Promise((r) => setTimeout(r, 50));
-      }
-      blad(`not within ${sekundy} s: ${opis}\n--- screen ---\n${(await ekran()).slice(-1500)}`);
-    };
-    const czekajNaEkran = (tekst, sekundy) => czekaj(`"${tekst}" on the screen`,
-      async () => (await ekran()).includes(tekst), sekundy);
-    const status = () => p.ocen(() => window.lekcja.status());
-    const czekajNaKoniec = (nazwa, sekundy) => czekaj(`the end of the lesson (${nazwa})`,
-      async () => (await status()) !== null, sekundy);
-    // The row that the line is typed in, from the last prompt on, wrapped rows joined.
-    const wierszZachety = async () => {
-      const tekst = await ekran();
-      return tekst.slice(tekst.lastIndexOf(zacheta) + zacheta.length + 1).split('\n')[0];
-    };
-    const sprawdzBajty = async (nazwa, spodziewane) => {
-      const { dlugosc, h } = await p.ocen(() => {
-        const b = window.lekcja.wyjscie();
-        let x = 0x811c9dc5;
-        for (let i = 0; i < b.length; i++) x = Math.imul(x ^ b[i], 0x01000193) >>> 0;
-        return { dlugosc: b.length, h: x };
-      });
-      if (dlugosc === spodziewane.length && h === skrot(spodziewane)) return;
-      let opis = `${dlugosc} bytes, expected ${spodziewane.length}`;
-      if (dlugosc < 5e6) {
-        const bajty = Buffer.from(await p.ocen(() => {
-          const b = window.lekcja.wyjscie();
-          let s = '';
-          for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
-          return btoa(s);
-        }), 'base64');
-        let i = 0;
-        while (i < bajty.length && bajty[i] === spodziewane[i]) i++;
-        opis += `; from byte ${i}: ${JSON.stringify(bajty.subarray(i, i + 60).toString())} instead of ` +
-                JSON.stringify(spodziewane.subarray(i, i + 60).toString());
-      }
-      blad(`${nazwa}: the program's bytes differ from the golden file: ${opis}`);
-    };
-    const zakonczenie = () => p.ocen(() => (document.getElementById('od-nowa').hidden ? null
-      : document.getElementById('status').textContent));
-    const sprawdzKoniec = async (nazwa, spodziewanyStatus, slowa) => {
-      await czekajNaKoniec(nazwa);
-      if ((await status()) !== spodziewanyStatus) blad(`${nazwa}: status ${await status()}, expected ${spodziewanyStatus}`);
-      const tekst = await zakonczenie();
-      if (!tekst || !tekst.includes(slowa)) blad(`${nazwa}: the end shows ${JSON.stringify(tekst)}`);
-    };
-    const zacznijOdNowa = async () => {
-      await p.kliknij('#od-nowa');
-      await czekaj('a fresh lesson', async () => (await status()) === null &&
-        (await ekran()).includes(zacheta));
-    };
-    // Pastes `tekst` as the browser pastes the clipboard: a paste event on the terminal. Firefox
-    // empties the data of a paste event that a script makes, so there the terminal's own paste
-    // call, which the paste event's handler makes, stands in for it.
-    const wklej = (tekst) => p.ocen((t) => {
-      const schowek = new DataTransfer();
-      schowek.setData('text/plain', t);
-      const zdarzenie = new ClipboardEvent('paste', { clipboardData: schowek, bubbles: true, cancelable: true });
-      if (zdarzenie.clipboardData && zdarzenie.clipboardData.getData('text/plain') === t) {
-        window.terminal.textarea.dispatchEvent(zdarzenie);
-      } else {
-        window.terminal.paste(t);
-      }
-    }, tekst);
-    // Types each of `klawisze`: text as keys (\r is ENTER), or [key, modifiers].
-    const wpisz = async (...klawisze) => {
-      for (const k of klawisze) {
-        if (typeof k === 'string') await p.wpisz(k);
-        else await p.klawisz(k[0], k[1] || []);
-      }
-    };
-    const ctrl = (litera) => [litera, ['Control']];
+    const { ekran, czekaj, czekajNaEkran, status, czekajNaKoniec, wierszZachety, sprawdzBajty, zakonczenie, sprawdzKoniec, zacznijOdNowa, wklej, wpisz, ctrl } = narzedzia(p);
 
     // The road of one input.
     const poczatek = Date.now();
     await czekajNaEkran(zacheta);
     console.log(`${silnik}: prompt visible ${Date.now() - poczatek} ms after loading`);
+    await sprawdzDostepnosc(p, 'at the prompt');
+    // The log that a screen reader reads holds the lesson's texts, in Polish, without colours.
+    const przebieg = () => p.ocen(() => document.getElementById('przebieg').textContent);
+    await czekaj('the prompt in the log', async () => (await przebieg()).includes(zacheta), 5);
+    for (const tekst of ['===== SORTOWANIE PRZEZ WSTAWIANIE =====', 'DEFINICJA:', 'tablicę posortowaną']) {
+      if (!(await przebieg()).includes(tekst)) blad(`the log lacks "${tekst}"`);
+    }
     const kolumny = await p.ocen(() => window.terminal.cols);
     if (kolumny !== 120) blad(`a ${1300}-pixel window shows ${kolumny} columns, not 120`);
     await p.kliknij('#terminal');
@@ -191,8 +222,42 @@ async function main() {
     }
     await p.zrzut(path.join(katalogWynikow, `${silnik}.png`));
 
+    // The sort's steps for 3 1 2, recorded by the program's own sort, and the view of them.
+    const kroki = await p.ocen(() => window.lekcja.kroki());
+    const rodzaje = kroki.map((k) => k.rodzaj).join(' ');
+    if (rodzaje !== 'klucz porownanie przesuniecie wstawienie klucz porownanie przesuniecie porownanie wstawienie') {
+      blad(`the steps of 3 1 2: ${rodzaje}`);
+    }
+    const ostatni = kroki[kroki.length - 1];
+    if (ostatni.tablica.join(' ') !== '1 2 3' || ostatni.klucz !== null || kroki[0].klucz !== 1) {
+      blad(`the steps of 3 1 2 end in ${JSON.stringify(ostatni)}`);
+    }
+    const widok = () => p.ocen(() => ({
+      widac: !document.getElementById('kroki').hidden && !document.getElementById('kroki-widok').hidden,
+      opis: document.getElementById('kroki-opis').textContent,
+      zdanie: document.getElementById('kroki-zdanie').textContent,
+      licznik: document.getElementById('kroki-licznik').textContent,
+      zywy: document.getElementById('kroki-zdanie').getAttribute('aria-live'),
+    }));
+    await czekaj('the view of the steps', async () => (await widok()).widac, 5);
+    const krokiWidoku = [
+      ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy następną liczbę, 1,'],
+      ['#kroki-naprzod', 'krok 2 z 9', '3 jest większa od 1, więc przesuwa się w prawo'],
+      ['#kroki-naprzod', 'krok 3 z 9', 'przesuwa się o jedno miejsce w prawo'],
+      ['#kroki-wstecz', 'krok 2 z 9', '3 jest większa od 1'],
+      ['#kroki-start', 'krok 0 z 9', 'dzielona jest logicznie na dwie tablice'],
+    ];
+    for (const [przycisk, licznik, zdanie] of krokiWidoku) {
+      await p.kliknij(przycisk);
+      const w = await widok();
+      if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.zywy !== 'polite') {
+        blad(`after ${przycisk}: ${JSON.stringify(w)}`);
+      }
+    }
+    await p.kliknij('#terminal'); // the view's buttons had the focus
     await wpisz('\r');
     await sprawdzKoniec('droga_jednego_wejscia', 0, 'Gotowe');
+    await sprawdzDostepnosc(p, "at a lesson's end");
     await sprawdzBajty('droga_jednego_wejscia', oczekiwane('droga_jednego_wejscia'));
     // An ENTER just after the end starts nothing: the result stays for the teacher to see.
     await wpisz('\r');
@@ -206,16 +271,55 @@ async function main() {
       ['brak_liczby', ['x\r', 'ąę\r', '1, a', ['Tab'], '2,3 x 007\r', '\r'], 0, 'Gotowe'],
       ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0, 'Gotowe'],
       ['bez_konca_linii', ['5', ctrl('d'), ctrl('d')], 0, 'Gotowe'],
-      ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe'],
-      ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe'],
+      ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe', 'Lista jest pusta'],
+      ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe', 'Lista ma jedną liczbę'],
       ['koniec_wejscia', [ctrl('d')], 1, 'bez wyniku'],
     ];
-    for (const [przypadek, klawisze, spodziewany, slowa] of przypadki) {
+    for (const [przypadek, klawisze, spodziewany, slowa, opisKrokow] of przypadki) {
       await zacznijOdNowa();
       await wpisz(...klawisze);
       await sprawdzKoniec(przypadek, spodziewany, slowa);
       await sprawdzBajty(przypadek, oczekiwane(przypadek));
+      const w = await widok();
+      if (opisKrokow && (!w.opis.startsWith(opisKrokow) || w.widac)) {
+        blad(`${przypadek}: the steps say ${JSON.stringify(w)}`);
+      }
     }
+
+    // A longer list with equal numbers, stepped with the arrow keys; a picture mid-sort.
+    await zacznijOdNowa();
+    if (!(await p.ocen(() => document.getElementById('kroki').hidden))) blad('a new lesson kept the last view of steps');
+    const rownaLista = [5, 2, 4, 6, 2, -1, 3];
+    await wpisz(rownaLista.join(' ') + '\r');
+    await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+    const krokiRownych = await p.ocen(() => window.lekcja.kroki());
+    const przesuniecia = krokiRownych.filter((k) => k.rodzaj === 'przesuniecie').length;
+    const posortowana = [...rownaLista].sort((a, b) => a - b).join(' ');
+    if (krokiRownych[krokiRownych.length - 1].tablica.join(' ') !== posortowana || przesuniecia !== inwersje(rownaLista)) {
+      blad(`the steps of ${rownaLista.join(' ')}: ${przesuniecia} moves, ending in ${krokiRownych[krokiRownych.length - 1].tablica}`);
+    }
+    await p.kliknij('#kroki-plansza');
+    for (let i = 0; i < 14; i++) await p.klawisz('ArrowRight');
+    await p.klawisz('ArrowLeft');
+    const wPolowie = await widok();
+    if (!wPolowie.licznik.startsWith(`krok 13 z ${krokiRownych.length}`)) blad(`the arrow keys step to ${wPolowie.licznik}`);
+    await p.ocen(() => document.getElementById('kroki').scrollIntoView());
+    await p.zrzut(path.join(katalogWynikow, `kroki-${silnik}.png`));
+    await p.kliknij('#terminal');
+    await wpisz('\r');
+    await sprawdzKoniec('equal numbers', 0, 'Gotowe');
+
+    // A list too long for a view: no steps recorded, and the counts said in a sentence.
+    await zacznijOdNowa();
+    await wpisz(Array.from({ length: 60 }, (_, i) => 60 - i).join(' ') + '\r');
+    await czekaj('the sentence on a long list', async () => (await widok()).opis.includes('do 50 liczb'), 10);
+    const dlugi = await widok();
+    if (!/1\s?770 porównań i 1\s?770 przesunięć/.test(dlugi.opis) || dlugi.widac ||
+        (await p.ocen(() => window.lekcja.kroki().length)) !== 0) {
+      blad(`a list of 60 numbers: ${JSON.stringify(dlugi)}`);
+    }
+    await wpisz('\r');
+    await sprawdzKoniec('a long list', 0, 'Gotowe');
 
     // Editing as on a console, the screen showing the line that will be delivered: Home,
     // Delete, End, Left, Right, Backspace, Esc and Ctrl+U; a Tab and a wide character taken
@@ -320,6 +424,66 @@ async function main() {
       await wpisz('\r');
       await sprawdzKoniec('20 MB line', 0, 'Gotowe');
       await sprawdzBajty('20 MB line', zLinia(duze.join(' '), duze.join(', '), duze.join(', ')));
+    }
+
+    // Ctrl+C over a selection copies it, and Ctrl+V pastes: both left to the browser.
+    if (silnik === 'chromium') {
+      await zacznijOdNowa();
+      await p.ocen(() => {
+        const bufor = window.terminal.buffer.active;
+        for (let y = 0; y < bufor.length; y++) {
+          const x = bufor.getLine(y).translateToString(true).indexOf('DEFINICJA:');
+          if (x >= 0) { window.terminal.select(x, y, 9); return; } // "DEFINICJA"
+        }
+      });
+      await wpisz(ctrl('c'));
+      if ((await status()) !== null) blad('Ctrl+C over a selection interrupted the lesson');
+      await p.ocen(() => window.terminal.clearSelection());
+      await wpisz('7 ', ctrl('v'));
+      await czekaj('the copied text pasted', async () => (await wierszZachety()) === '7 DEFINICJA', 5);
+      await wpisz(ctrl('u'), '4\r', '\r');
+      await sprawdzKoniec('copy and paste', 0, 'Gotowe');
+    }
+
+    // A phone: the learner's own keyboard types into a text field, composing each word and
+    // committing it (the DevTools protocol's IME calls), with a Polish letter composed that
+    // cleaning removes, and the field's own editing keys; its echo shows in the terminal.
+    if (silnik === 'chromium') {
+      const t = await p.telefon();
+      const n = narzedzia(t);
+      await t.otworz(adres);
+      await n.czekajNaEkran(zacheta);
+      if (await t.ocen(() => document.getElementById('pole-dotykowe').hidden)) blad('no text field on a touch screen');
+      await t.karta.tap('#wpis');
+      const cdp = await t.karta.createCDPSession();
+      const komponuj = async (slowo) => {
+        await cdp.send('Input.imeSetComposition', { text: slowo, selectionStart: slowo.length, selectionEnd: slowo.length });
+        await cdp.send('Input.insertText', { text: slowo });
+      };
+      for (const slowo of ['5', ' -3', ' 12']) await komponuj(slowo);
+      await n.czekaj('the composed words echoed', async () => (await n.wierszZachety()) === '5 -3 12', 5);
+      await t.karta.keyboard.press('Enter');
+      await n.czekajNaEkran(zachetaKoncowa);
+      await t.karta.keyboard.press('Enter');
+      await n.sprawdzKoniec('phone', 0, 'Gotowe');
+      await n.sprawdzBajty('phone', zLinia('5 -3 12', '5, -3, 12', '-3, 5, 12'));
+      await t.zrzut(path.join(katalogWynikow, 'telefon.png'));
+
+      await n.zacznijOdNowa();
+      await t.karta.tap('#wpis');
+      for (const slowo of ['7', ' ą', '9']) await komponuj(slowo);
+      await t.karta.keyboard.press('ArrowLeft');
+      await t.karta.keyboard.type('4');
+      await t.karta.keyboard.press('End');
+      await t.karta.keyboard.press('Backspace');
+      await t.karta.keyboard.type('8');
+      await n.czekaj('the field edited', async () => (await n.wierszZachety()) === '7 ą48', 5);
+      await t.karta.keyboard.press('Enter');
+      await n.czekajNaEkran(zachetaKoncowa);
+      await t.karta.keyboard.press('Enter');
+      await n.sprawdzKoniec('phone, edited', 0, 'Gotowe');
+      await n.sprawdzBajty('phone, edited', zLinia('7 48', '7, 48', '7, 48'));
+      await cdp.detach();
     }
 
     if (obce.length > 0) blad(`requests left the file: ${obce.slice(0, 5).join(', ')}`);

@@ -21,7 +21,7 @@ function profil(nazwa) {
 
 // A driver: otworz(url), ocen(function, ...args) in the page, wpisz(text typed as keys, \r for
 // ENTER), klawisz(name, [modifiers]) with names as in KeyboardEvent.key, kliknij(selector),
-// zrzut(png), zamknij(); `karta` is puppeteer's page, where there is one.
+// zrzut(png), zamknij(); `karta` is puppeteer's page, and telefon() a phone's, where there are.
 async function puppeteerowy(silnik) {
   const puppeteer = require('puppeteer-core');
   const katalog = profil(silnik);
@@ -30,23 +30,32 @@ async function puppeteerowy(silnik) {
         userDataDir: katalog, args: flagiChromium }
     : { browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
         headless: true, userDataDir: katalog });
-  const karta = await przegladarka.newPage();
-  await karta.setViewport({ width: szerokosc, height: wysokosc });
   const nazwaKlawisza = (k) => (k.length === 1 ? `Key${k.toUpperCase()}` : k);
+  // The calls on one tab, opened with puppeteer's viewport options.
+  const naKarcie = async (widok) => {
+    const karta = await przegladarka.newPage();
+    await karta.setViewport(widok);
+    return {
+      karta,
+      otworz: (adres) => karta.goto(adres),
+      ocen: (funkcja, ...argumenty) => karta.evaluate(funkcja, ...argumenty),
+      wpisz: (tekst) => karta.keyboard.type(tekst),
+      klawisz: async (nazwa, modyfikatory = []) => {
+        for (const m of modyfikatory) await karta.keyboard.down(m);
+        await karta.keyboard.press(modyfikatory.length > 0 ? nazwaKlawisza(nazwa) : nazwa);
+        for (const m of [...modyfikatory].reverse()) await karta.keyboard.up(m);
+      },
+      kliknij: (selektor) => karta.click(selektor),
+      zrzut: (plik) => karta.screenshot({ path: plik }),
+    };
+  };
   return {
     silnik,
-    karta,
     przegladarka,
-    otworz: (adres) => karta.goto(adres),
-    ocen: (funkcja, ...argumenty) => karta.evaluate(funkcja, ...argumenty),
-    wpisz: (tekst) => karta.keyboard.type(tekst),
-    klawisz: async (nazwa, modyfikatory = []) => {
-      for (const m of modyfikatory) await karta.keyboard.down(m);
-      await karta.keyboard.press(modyfikatory.length > 0 ? nazwaKlawisza(nazwa) : nazwa);
-      for (const m of [...modyfikatory].reverse()) await karta.keyboard.up(m);
-    },
-    kliknij: (selektor) => karta.click(selektor),
-    zrzut: (plik) => karta.screenshot({ path: plik }),
+    ...(await naKarcie({ width: szerokosc, height: wysokosc })),
+    // A phone's screen, 390 by 844 CSS pixels, touch and all (Chromium's emulation).
+    telefon: () => naKarcie({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                              hasTouch: true }),
     zamknij: async () => {
       await przegladarka.close();
       fs.rmSync(katalog, { recursive: true, force: true });
