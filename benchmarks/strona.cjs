@@ -1,7 +1,9 @@
 // The page's speed in headless Chromium, beside the native program: the time from loading to
-// the visible prompt, and from pasting a shuffled line to the sorted list on the screen; the
+// the visible prompt; from pasting a shuffled line to the sorted list on the screen; from
+// pasting a long ascending line (1, 2 and 5 MB) to the end of its lesson drawn, through a paste
+// event and through input events of 4 KB each (the route of dictation and of scripts); the
 // page's size, raw and gzipped. Prints figures; asserts nothing.
-// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/strona.cjs build-web/sortowanie.html build/sortowanie
+// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/strona.cjs build-web/sortowanie.html [build/sortowanie]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -27,6 +29,11 @@ function potasowane(n) {
   return liczby.join(' ');
 }
 
+// About `megabajty` MB of ascending seven-digit numbers.
+function rosnace(megabajty) {
+  return Array.from({ length: Math.round(megabajty * 1e6 / 8) }, (_, i) => 1000000 + i).join(' ');
+}
+
 async function main() {
   const bajty = fs.readFileSync(strona);
   console.log(`page: ${bajty.length} bytes, ${zlib.gzipSync(bajty, { level: 9 }).length} gzipped (-9)`);
@@ -34,6 +41,7 @@ async function main() {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
   const przegladarka = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profil,
+    protocolTimeout: 900000,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
@@ -43,7 +51,18 @@ async function main() {
     const b = window.terminal.buffer.active;
     for (let y = b.length - 1; y >= 0; y--) if (b.getLine(y).translateToString(true).includes(t)) return true;
     return false;
-  }, { polling: 10, timeout: 600000 }, tekst);
+  }, { polling: 10, timeout: 900000 }, tekst);
+  const nowaLekcja = async () => {
+    await karta.goto(adres);
+    await naEkranie('oddzielonych spacją:');
+    await karta.click('#terminal');
+  };
+  const wklej = (wiersz) => karta.evaluate((w) => {
+    const schowek = new DataTransfer();
+    schowek.setData('text/plain', w);
+    window.terminal.textarea.dispatchEvent(new ClipboardEvent('paste',
+      { clipboardData: schowek, bubbles: true, cancelable: true }));
+  }, wiersz);
 
   const zaladowanie = [];
   for (let i = 0; i < 5; i++) {
@@ -58,10 +77,9 @@ async function main() {
     const wiersz = potasowane(n);
     const czasy = [];
     for (let i = 0; i < 3; i++) {
-      await karta.goto(adres);
-      await naEkranie('oddzielonych spacją:');
+      await nowaLekcja();
       const start = Date.now();
-      await karta.evaluate((w) => window.terminal.paste(w + '\n'), wiersz);
+      await wklej(wiersz + '\n');
       await naEkranie('aby zakończyć...');
       czasy.push(Date.now() - start);
     }
@@ -77,6 +95,25 @@ async function main() {
     }
     console.log(`${n} shuffled numbers (${wiersz.length} bytes) pasted, to the sorted list shown: ` +
                 `median ${mediana(czasy)} ms of 3 (${czasy.join(', ')})${natywnie}`);
+  }
+
+  const cdp = await karta.createCDPSession();
+  for (const megabajty of [1, 2, 5]) {
+    const wiersz = rosnace(megabajty);
+    for (const droga of ['paste event', 'input events of 4 KB']) {
+      await nowaLekcja();
+      const start = Date.now();
+      if (droga === 'paste event') {
+        await wklej(wiersz + '\n');
+      } else {
+        for (let i = 0; i < wiersz.length; i += 4096) {
+          await cdp.send('Input.insertText', { text: wiersz.slice(i, i + 4096) });
+        }
+        await karta.keyboard.press('Enter');
+      }
+      await naEkranie('aby zakończyć...');
+      console.log(`${megabajty} MB line (${wiersz.length} bytes), ${droga}, to the end drawn: ${Date.now() - start} ms`);
+    }
   }
   await przegladarka.close();
   fs.rmSync(profil, { recursive: true, force: true });

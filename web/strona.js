@@ -96,9 +96,10 @@
   // ---- The line being typed, as a console's line input edits it: the text, a cursor in it
   // (an index in UTF-16 units), and what the terminal shows of it. The terminal always ends with
   // the line, so the editor redraws it from its first changed character onwards.
-  function nowaLinia() { return { tekst: '', kursor: 0, zaplanowana: false }; }
+  // zmianaOd: where the text has changed since it was drawn (Infinity: nowhere; -1: unknown).
+  function nowaLinia() { return { tekst: '', kursor: 0, zmianaOd: Infinity, zaplanowana: false }; }
   var linia = nowaLinia();
-  function nowyRysunek() { return { tekst: '', gdzie: null, kolumna: null }; }
+  function nowyRysunek() { return { tekst: '', gdzie: null, koniec: null, kolumna: null }; }
   var rysunek = nowyRysunek();
 
   var znakiSterujace = /[\ud800-\udbff][\udc00-\udfff]|[\x00-\x1f\x7f-\x9f\ud800-\udfff]/g;
@@ -143,14 +144,18 @@
   // the line's first, and a column; a column equal to the width means the row is full and the
   // next character starts the next row. A wide character that does not fit wraps whole.
   function pozycja(tekst, koniec) {
+    return pozycjaOd(tekst, 0, koniec, { w: 0, k: rysunek.kolumna });
+  }
+  // The same from `od`, where the cursor stood at `p`.
+  function pozycjaOd(tekst, od, koniec, start) {
     var szerokosc = terminal.cols;
-    var p = { w: 0, k: rysunek.kolumna };
+    var p = { w: start.w, k: start.k };
     function naprzod(ile) {
       var razem = p.k + ile;
       if (razem <= szerokosc) p.k = razem;
       else { p.w += Math.floor((razem - 1) / szerokosc); p.k = (razem - 1) % szerokosc + 1; }
     }
-    var i = 0;
+    var i = od;
     while (i < koniec) {
       drukowalne.lastIndex = i;
       var ciag = drukowalne.exec(tekst);
@@ -197,12 +202,17 @@
     if (rysunek.kolumna === null) {
       rysunek.kolumna = terminal.buffer.active.cursorX;
       rysunek.gdzie = { w: 0, k: rysunek.kolumna };
+      rysunek.koniec = rysunek.gdzie;
     }
     var stary = rysunek.tekst;
     var nowy = linia.tekst;
-    var d = 0;
     var krotszy = Math.min(stary.length, nowy.length);
-    while (d < krotszy && stary.charCodeAt(d) === nowy.charCodeAt(d)) d++;
+    var d = Math.min(linia.zmianaOd, krotszy);
+    if (linia.zmianaOd < 0) { // changed somewhere: found by comparing
+      d = 0;
+      while (d < krotszy && stary.charCodeAt(d) === nowy.charCodeAt(d)) d++;
+    }
+    linia.zmianaOd = Infinity;
     d = poczatekZnaku(nowy, d);
     while (d > 0 && ((d < nowy.length && szerokoscZnaku(nowy.codePointAt(d)) === 0) ||
                      (d < stary.length && szerokoscZnaku(stary.codePointAt(d)) === 0))) {
@@ -211,14 +221,17 @@
     var wyjscie = '';
     var ruch;
     if (d < stary.length || d < nowy.length) {
-      ruch = przesun(rysunek.gdzie, pozycja(nowy, d));
+      // Typing and pasting at the end, the common case, costs only what is added.
+      var odD = d === stary.length ? rysunek.koniec : pozycja(nowy, d);
+      ruch = przesun(rysunek.gdzie, odD);
       wyjscie += ruch.ruch;
       if (d < stary.length) wyjscie += '\x1b[J'; // the old rest, to the screen's end
       wyjscie += widok(nowy.slice(d));
       rysunek.tekst = nowy;
-      rysunek.gdzie = pozycja(nowy, nowy.length); // a full last row leaves the cursor on it
+      // A full last row leaves the cursor on it.
+      rysunek.koniec = rysunek.gdzie = pozycjaOd(nowy, d, nowy.length, odD);
     }
-    var kursor = pozycja(nowy, linia.kursor);
+    var kursor = linia.kursor === nowy.length ? rysunek.koniec : pozycja(nowy, linia.kursor);
     if (linia.kursor === nowy.length && kursor.k === terminal.cols && nowy !== '' &&
         (kursor.w !== rysunek.gdzie.w || kursor.k !== rysunek.gdzie.k)) {
       // The end of a full row is reached by writing its last character again: the row below
@@ -244,7 +257,9 @@
     naEkran(function () { narysuj(ta); });
   }
 
-  function zmienLinie(tekst, kursor) {
+  // The line becomes `tekst`, changed from `od` on (unknown where it is left out).
+  function zmienLinie(tekst, kursor, od) {
+    if (tekst !== linia.tekst) linia.zmianaOd = od === undefined ? -1 : Math.min(linia.zmianaOd, od);
     linia.tekst = tekst;
     linia.kursor = kursor;
     zaplanujRysowanie();
@@ -271,28 +286,33 @@
   function wstaw(tekst) {
     if (tekst === '') return;
     var t = linia.tekst;
-    zmienLinie(t.slice(0, linia.kursor) + tekst + t.slice(linia.kursor), linia.kursor + tekst.length);
+    var k = linia.kursor;
+    zmienLinie(k === t.length ? t + tekst : t.slice(0, k) + tekst + t.slice(k), k + tekst.length, k);
   }
   var edycja = {
     usunPrzed: function () {
       var od = znakPrzed(linia.tekst, linia.kursor);
-      zmienLinie(linia.tekst.slice(0, od) + linia.tekst.slice(linia.kursor), od);
+      zmienLinie(linia.tekst.slice(0, od) + linia.tekst.slice(linia.kursor), od, od);
     },
     usunPod: function () {
       var doKonca = znakPo(linia.tekst, linia.kursor);
-      zmienLinie(linia.tekst.slice(0, linia.kursor) + linia.tekst.slice(doKonca), linia.kursor);
+      zmienLinie(linia.tekst.slice(0, linia.kursor) + linia.tekst.slice(doKonca), linia.kursor,
+                 linia.kursor);
     },
     wLewo: function () { zmienLinie(linia.tekst, znakPrzed(linia.tekst, linia.kursor)); },
     wPrawo: function () { zmienLinie(linia.tekst, znakPo(linia.tekst, linia.kursor)); },
     naPoczatek: function () { zmienLinie(linia.tekst, 0); },
     naKoniec: function () { zmienLinie(linia.tekst, linia.tekst.length); },
-    wyczysc: function () { zmienLinie('', 0); },
+    wyczysc: function () { zmienLinie('', 0, 0); },
   };
 
   // ENTER: the line goes to the program with a line feed, its echo ends the row. Ctrl-D: the
   // line goes without one, and at an empty line the end of input does.
   function zakonczLinie(zLiniaNowa) {
     var tekst = linia.tekst;
+    // What input events typed into xterm.js's text area stays there, as after a line xterm.js
+    // would clear it itself: a megabyte in it would slow every redraw of the page.
+    terminal.textarea.value = '';
     linia.kursor = tekst.length;
     zaplanujRysowanie();
     if (zLiniaNowa) naEkran('\n');
@@ -366,7 +386,14 @@
       }
     }
     if (trwa()) wstaw(dane.substring(poczatekKawalka));
+    // Text from input events (dictation, or a script) stays in xterm.js's text area, and a text
+    // area edited at the end of a long text costs its length each time: cleared once it grows,
+    // unless a composition is using it.
+    if (terminal.textarea.value.length > 4096 && !skladanie) terminal.textarea.value = '';
   });
+  var skladanie = false; // an input method is composing in the text area
+  terminal.textarea.addEventListener('compositionstart', function () { skladanie = true; });
+  terminal.textarea.addEventListener('compositionend', function () { skladanie = false; });
 
   // What a key does, before xterm.js turns it into a sequence: the editing keys edit the line,
   // Up, Down, the F-keys and the like do nothing, copying and pasting are the browser's, and
