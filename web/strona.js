@@ -97,7 +97,10 @@
   // (an index in UTF-16 units), and what the terminal shows of it. The terminal always ends with
   // the line, so the editor redraws it from its first changed character onwards.
   // zmianaOd: where the text has changed since it was drawn (Infinity: nowhere; -1: unknown).
-  function nowaLinia() { return { tekst: '', kursor: 0, zmianaOd: Infinity, zaplanowana: false }; }
+  // dopisek: what was added at its end since it was drawn, where nothing else changed.
+  function nowaLinia() {
+    return { tekst: '', kursor: 0, zmianaOd: Infinity, dopisek: null, zaplanowana: false };
+  }
   var linia = nowaLinia();
   function nowyRysunek() { return { tekst: '', gdzie: null, koniec: null, kolumna: null }; }
   var rysunek = nowyRysunek();
@@ -206,6 +209,23 @@
     }
     var stary = rysunek.tekst;
     var nowy = linia.tekst;
+    var dopisek = linia.dopisek;
+    linia.dopisek = null;
+    if (dopisek !== null && dopisek.length === nowy.length - stary.length &&
+        szerokoscZnaku(dopisek.codePointAt(0)) > 0 && !/^[\udc00-\udfff]/.test(dopisek)) {
+      // Typing and pasting at the end, the common case: only what is added is looked at (the
+      // long line itself is a rope of pieces, which indexing would copy whole each time).
+      var naKoncu = rysunek.koniec;
+      var echo = widok(dopisek);
+      rysunek.tekst = nowy;
+      linia.zmianaOd = Infinity;
+      rysunek.koniec = pozycjaOd(dopisek, 0, dopisek.length, naKoncu);
+      var doKonca = przesun(rysunek.gdzie, naKoncu);
+      rysunek.gdzie = rysunek.koniec;
+      naEkran(doKonca.ruch + echo);
+      if (linia.kursor === nowy.length) return;
+      stary = nowy; // the cursor is moved below
+    }
     var krotszy = Math.min(stary.length, nowy.length);
     var d = Math.min(linia.zmianaOd, krotszy);
     if (linia.zmianaOd < 0) { // changed somewhere: found by comparing
@@ -257,9 +277,13 @@
     naEkran(function () { narysuj(ta); });
   }
 
-  // The line becomes `tekst`, changed from `od` on (unknown where it is left out).
-  function zmienLinie(tekst, kursor, od) {
-    if (tekst !== linia.tekst) linia.zmianaOd = od === undefined ? -1 : Math.min(linia.zmianaOd, od);
+  // The line becomes `tekst`, changed from `od` on (unknown where it is left out), or only by
+  // `dopisek` added at its end.
+  function zmienLinie(tekst, kursor, od, dopisek) {
+    if (tekst !== linia.tekst) {
+      linia.zmianaOd = od === undefined ? -1 : Math.min(linia.zmianaOd, od);
+      linia.dopisek = dopisek === undefined ? null : dopisek;
+    }
     linia.tekst = tekst;
     linia.kursor = kursor;
     zaplanujRysowanie();
@@ -287,7 +311,10 @@
     if (tekst === '') return;
     var t = linia.tekst;
     var k = linia.kursor;
-    zmienLinie(k === t.length ? t + tekst : t.slice(0, k) + tekst + t.slice(k), k + tekst.length, k);
+    var dopisek = k === t.length && (linia.zaplanowana ? linia.dopisek !== null : true)
+      ? (linia.dopisek || '') + tekst : null;
+    zmienLinie(k === t.length ? t + tekst : t.slice(0, k) + tekst + t.slice(k), k + tekst.length, k,
+               dopisek === null ? undefined : dopisek);
   }
   var edycja = {
     usunPrzed: function () {
