@@ -426,6 +426,29 @@ async function main() {
       await sprawdzBajty('20 MB line', zLinia(duze.join(' '), duze.join(', '), duze.join(', ')));
     }
 
+    // Keys typed while the focus is on the page itself, not on the terminal, still reach it.
+    await zacznijOdNowa();
+    await p.ocen(() => { document.activeElement.blur(); });
+    await wpisz('6 5');
+    await czekaj('keys typed away from the terminal echoed', async () => (await wierszZachety()) === '6 5', 5);
+    await wpisz(ctrl('u'));
+
+    // Chromium's accessibility tree: the lesson's texts in Polish, and the input's Polish name.
+    if (silnik === 'chromium') {
+      await wpisz('3 1 2\r');
+      await czekajNaEkran(zachetaKoncowa);
+      const drzewo = JSON.stringify(await p.karta.accessibility.snapshot({ interestingOnly: false }));
+      for (const tekst of ['SORTOWANIE PRZEZ WSTAWIANIE', 'nieposortowaną', zacheta,
+        'Zawartość danych po oczyszczeniu: 3 1 2.', 'Dane posortowane przez wstawianie: 1, 2, 3.',
+        zachetaKoncowa, 'Czarne pole lekcji: tu wpisujesz liczby', 'Sortowanie krok po kroku',
+        'dzielona jest logicznie na dwie tablice: posortowaną']) {
+        if (!drzewo.includes(tekst)) blad(`the accessibility tree lacks "${tekst}"`);
+      }
+      if (drzewo.includes('Terminal input')) blad('the accessibility tree still names the input in English');
+      await wpisz('\r');
+      await sprawdzKoniec('the accessibility tree', 0, 'Gotowe');
+    }
+
     // Ctrl+C over a selection copies it, and Ctrl+V pastes: both left to the browser.
     if (silnik === 'chromium') {
       await zacznijOdNowa();
