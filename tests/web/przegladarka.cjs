@@ -468,6 +468,37 @@ async function main() {
       await sprawdzKoniec('copy and paste', 0, 'Gotowe');
     }
 
+    // A classroom's screens: at 1366 by 768 the sorted list and the end message show without
+    // scrolling the page; at 1920 by 1080 the font grows.
+    if (silnik === 'chromium') {
+      for (const [szer, wys, najmniejszaCzcionka] of [[1366, 768, 16], [1920, 1080, 22]]) {
+        const t = await p.nowaKarta({ width: szer, height: wys });
+        const n = narzedzia(t);
+        await t.otworz(adres);
+        await n.czekajNaEkran(zacheta);
+        await t.kliknij('#terminal');
+        await t.wpisz('5 3 8 1\r');
+        await n.czekajNaEkran(zachetaKoncowa);
+        await t.wpisz('\r');
+        await n.sprawdzKoniec(`${szer} × ${wys}`, 0, 'Gotowe');
+        const ekranKlasy = await t.ocen(() => {
+          const b = window.terminal.buffer.active;
+          let lista = -1;
+          for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
+            if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane')) lista = y;
+          }
+          return { lista, przewiniete: window.scrollY, kolumny: window.terminal.cols,
+                   czcionka: window.terminal.options.fontSize,
+                   status: document.getElementById('od-nowa').getBoundingClientRect().bottom, wys: window.innerHeight };
+        });
+        if (ekranKlasy.lista < 0 || ekranKlasy.przewiniete !== 0 || ekranKlasy.status > ekranKlasy.wys ||
+            ekranKlasy.kolumny !== 120 || ekranKlasy.czcionka < najmniejszaCzcionka) {
+          blad(`at ${szer} × ${wys}: ${JSON.stringify(ekranKlasy)}`);
+        }
+        await t.karta.close();
+      }
+    }
+
     // A phone: the learner's own keyboard types into a text field, composing each word and
     // committing it (the DevTools protocol's IME calls), with a Polish letter composed that
     // cleaning removes, and the field's own editing keys; its echo shows in the terminal.

@@ -53,7 +53,9 @@ async function puppeteerowy(silnik) {
     silnik,
     przegladarka,
     ...(await naKarcie({ width: szerokosc, height: wysokosc })),
-    // A phone's screen, 390 by 844 CSS pixels, touch and all (Chromium's emulation).
+    // Another tab with puppeteer's viewport options, and a phone's: 390 by 844 CSS pixels,
+    // touch and all (Chromium's emulation).
+    nowaKarta: naKarcie,
     telefon: () => naKarcie({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
                               hasTouch: true }),
     zamknij: async () => {
