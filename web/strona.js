@@ -506,6 +506,8 @@
   var dotykowy = typeof matchMedia === 'function' && matchMedia('(pointer: coarse)').matches;
   if (dotykowy) {
     el('pole-dotykowe').hidden = false;
+    el('instrukcja').textContent = 'Dotknij pola „Twoje liczby” pod czarnym polem, wpisz liczby ' +
+      'całkowite oddzielone spacjami, np. 5 3 8 1, i naciśnij Enter albo „Wyślij”.';
     terminal.textarea.addEventListener('focus', function () { pole.focus(); });
   }
   function zPola() {
@@ -544,13 +546,13 @@
 
   // ---- The end of a lesson, said in a pupil's words.
   var slowaKonca = {
-    0: 'Gotowe: lekcja dobiegła końca. Aby zacząć jeszcze raz, naciśnij przycisk obok.',
+    0: 'Gotowe: lekcja dobiegła końca. Aby zacząć jeszcze raz, naciśnij „Zacznij od nowa”.',
     1: 'Lekcja skończyła się bez wyniku: zabrakło danych (Ctrl+D kończy wpisywanie) albo ' +
-       'pamięci. Aby spróbować jeszcze raz, naciśnij przycisk obok.',
-    130: 'Lekcja została przerwana (Ctrl+C). Aby zacząć jeszcze raz, naciśnij przycisk obok.',
+       'pamięci. Aby spróbować jeszcze raz, naciśnij „Zacznij od nowa”.',
+    130: 'Lekcja została przerwana (Ctrl+C). Aby zacząć jeszcze raz, naciśnij „Zacznij od nowa”.',
   };
   var slowaBledu = 'Coś poszło nie tak i program przestał działać. Aby zacząć jeszcze raz, ' +
-                   'naciśnij przycisk obok. (Szczegóły są w konsoli przeglądarki.)';
+                   'naciśnij „Zacznij od nowa”. (Szczegóły są w konsoli przeglądarki.)';
 
   // The focus stays where it is: an ENTER pressed just after the end must not start the next
   // lesson; the button is reachable with the mouse, a tap, or Tab.
