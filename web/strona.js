@@ -241,7 +241,7 @@
     var wyjscie = '';
     var ruch;
     if (d < stary.length || d < nowy.length) {
-      // Typing and pasting at the end, the common case, costs only what is added.
+      // A change that starts at the drawn end starts where the cursor's end position is known.
       var odD = d === stary.length ? rysunek.koniec : pozycja(nowy, d);
       ruch = przesun(rysunek.gdzie, odD);
       wyjscie += ruch.ruch;
@@ -538,6 +538,7 @@
     z.preventDefault();
     (dotykowy ? pole : terminal).focus();
     dzialanie();
+    if (dotykowy) pole.value = linia.tekst; // the field's next change must not drop the key
   });
   terminal.textarea.addEventListener('focus', function () { el('instrukcja').classList.remove('uwaga'); });
   terminal.textarea.addEventListener('blur', function () {
