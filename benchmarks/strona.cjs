@@ -12,6 +12,7 @@ const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
+const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 
 const [strona, natywny] = process.argv.slice(2);
 const adres = pathToFileURL(path.resolve(strona)).href;
@@ -42,8 +43,7 @@ async function main() {
   const przegladarka = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profil,
     protocolTimeout: 900000,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: flagiChromium,
   });
   const karta = await przegladarka.newPage();
   await karta.setViewport({ width: 1300, height: 900 }); // wide enough for 120 columns

@@ -111,8 +111,10 @@ function narzedzia(p) {
   };
   // Pastes `tekst` as the browser pastes the clipboard: a paste event on the terminal. Firefox
   // empties the data of a paste event that a script makes, so there the terminal's own paste
-  // call, which the paste event's handler makes, stands in for it.
-  const wklej = (tekst) => p.ocen((t) => {
+  // call, which the paste event's handler makes, stands in for it. With `liczby`, the text is the
+  // numbers 1 to `liczby` and a line end, made in the page.
+  const wklej = (tekst, liczby = 0) => p.ocen((t, n) => {
+    if (n > 0) t = Array.from({ length: n }, (_, i) => i + 1).join(' ') + '\n';
     const schowek = new DataTransfer();
     schowek.setData('text/plain', t);
     const zdarzenie = new ClipboardEvent('paste', { clipboardData: schowek, bubbles: true, cancelable: true });
@@ -121,7 +123,7 @@ function narzedzia(p) {
     } else {
       window.terminal.paste(t);
     }
-  }, tekst);
+  }, tekst, liczby);
   // Types each of `klawisze`: text as keys (\r is ENTER), or [key, modifiers].
   const wpisz = async (...klawisze) => {
     for (const k of klawisze) {
@@ -404,19 +406,8 @@ async function main() {
       await zacznijOdNowa();
       const n = 2638888;
       const duze = Array.from({ length: n }, (_, i) => String(i + 1));
-      await p.ocen((ile) => { window.duzaLinia = Array.from({ length: ile }, (_, i) => i + 1).join(' ') + '\n'; }, n);
       const start = Date.now();
-      await p.ocen(() => {
-        const schowek = new DataTransfer();
-        schowek.setData('text/plain', window.duzaLinia);
-        const zdarzenie = new ClipboardEvent('paste', { clipboardData: schowek, bubbles: true, cancelable: true });
-        if (zdarzenie.clipboardData && zdarzenie.clipboardData.getData('text/plain') !== '') {
-          window.terminal.textarea.dispatchEvent(zdarzenie);
-        } else {
-          window.terminal.paste(window.duzaLinia);
-        }
-        delete window.duzaLinia;
-      });
+      await wklej('', n);
       await czekajNaEkran(zachetaKoncowa, 90);
       console.log(`${silnik}: pasted line of ${duze.join(' ').length} bytes: sorted list shown after ${Date.now() - start} ms`);
       const koniecListy = await ekran();
