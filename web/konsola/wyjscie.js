@@ -1,0 +1,104 @@
+// What goes out of the console: into the terminal a piece at a time with flow control, and into
+// the screen readers' log a line at a time, without colours.
+var KonsolaWyjscie = (function () {
+  'use strict';
+
+  // The terminal's queue. xterm.js drops what it is given beyond about 50 MB not yet parsed, so
+  // it gets at most `najwiecej` units (bytes, or UTF-16 units of a string) at a time, the next
+  // when those are parsed: `pisz(dane, gotowe)` writes and calls `gotowe` once they are. The
+  // queue holds byte arrays, strings and functions: a function runs once everything before it
+  // is parsed, and what it returns (a string, or nothing) is written in its place.
+  function nowaKolejka(pisz, najwiecej) {
+    var kolejka = [];
+    var glowa = 0; // the first waiting item
+    var wToku = 0; // given to the terminal and not yet parsed
+
+    function oddaj(dane) {
+      wToku += dane.length;
+      pisz(dane, function () {
+        wToku -= dane.length;
+        pompuj();
+      });
+    }
+
+    function pompuj() {
+      while (glowa < kolejka.length && wToku < najwiecej) {
+        var rzecz = kolejka[glowa];
+        if (typeof rzecz === 'function') {
+          if (wToku > 0) return; // runs when the last write's callback comes
+          glowa++;
+          var wynik = rzecz();
+          if (typeof wynik === 'string' && wynik !== '') oddaj(wynik);
+          continue;
+        }
+        if (rzecz.length > najwiecej) {
+          // A Uint8Array may split inside a UTF-8 sequence: xterm.js decodes bytes as a stream.
+          kolejka[glowa] = rzecz.slice(najwiecej);
+          rzecz = rzecz.slice(0, najwiecej);
+        } else {
+          glowa++;
+        }
+        oddaj(rzecz);
+      }
+      if (glowa === kolejka.length) { kolejka = []; glowa = 0; }
+    }
+
+    return {
+      dopisz: function (rzecz) {
+        if (typeof rzecz !== 'function' && rzecz.length === 0) return;
+        kolejka.push(rzecz);
+        pompuj();
+      },
+      // Drops what waits; what is in flight is still parsed before anything added next.
+      wyczysc: function () {
+        kolejka = [];
+        glowa = 0;
+      },
+      wToku: function () { return wToku; },
+    };
+  }
+
+  // The lesson for a screen reader: the program's output decoded, its colours dropped, and each
+  // line handed to `wypisz(tekst)`; the unfinished line (a prompt) once domknij() is called. A
+  // line is cut after `najdluzszy` characters, with a note of how many were left to the screen:
+  // a pasted list of a million numbers stays on the screen alone.
+  function nowyCzytnik(wypisz, najdluzszy) {
+    var dekoder = new TextDecoder();
+    var wiersz = '';
+    var pominiete = 0;
+
+    function domknij() {
+      var tekst = wiersz.replace(/\x1b\[[0-9;]*[A-Za-z]/g, '');
+      var reszta = pominiete + Math.max(0, tekst.length - najdluzszy);
+      tekst = tekst.slice(0, najdluzszy).trim();
+      wiersz = '';
+      pominiete = 0;
+      if (tekst === '') return;
+      if (reszta > 0) {
+        tekst += ' … (dalsze znaki wiersza, około ' + reszta.toLocaleString('pl-PL') +
+                 ', są tylko na ekranie)';
+      }
+      wypisz(tekst);
+    }
+
+    return {
+      dodaj: function (bajty) {
+        var tekst = dekoder.decode(bajty, { stream: true });
+        for (var od = 0; ;) {
+          var koniec = tekst.indexOf('\n', od);
+          var kawalek = koniec < 0 ? tekst.slice(od) : tekst.slice(od, koniec);
+          var miejsce = 2 * najdluzszy - wiersz.length; // colours included
+          if (miejsce > 0) wiersz += kawalek.slice(0, miejsce);
+          pominiete += Math.max(0, kawalek.length - Math.max(0, miejsce));
+          if (koniec < 0) return;
+          domknij();
+          od = koniec + 1;
+        }
+      },
+      domknij: domknij,
+    };
+  }
+
+  return { nowaKolejka: nowaKolejka, nowyCzytnik: nowyCzytnik };
+})();
+if (typeof module !== 'undefined') module.exports = KonsolaWyjscie;
