@@ -3,8 +3,8 @@
 # opens from file:// or any static host with no request. The program itself and the test
 # programs are node builds of the same sources (cmake/OpcjeKompilatora.cmake), for CTest.
 
-# xterm.js, pinned by web/package-lock.json, installed into the build tree (with the browser
-# test's puppeteer-core).
+# xterm.js, pinned by web/package-lock.json, installed into the build tree (with the tests'
+# @xterm/headless, puppeteer-core, selenium-webdriver and axe-core).
 find_program(NPM npm REQUIRED)
 set(SORTOWANIE_NPM "${CMAKE_BINARY_DIR}/npm")
 set(xterm "${SORTOWANIE_NPM}/node_modules/@xterm/xterm")
@@ -14,7 +14,13 @@ add_custom_command(OUTPUT "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
           "${PROJECT_SOURCE_DIR}/web/package-lock.json" "${SORTOWANIE_NPM}"
   COMMAND ${NPM} ci --prefix "${SORTOWANIE_NPM}" --no-audit --no-fund --loglevel=error
   DEPENDS web/package.json web/package-lock.json
-  COMMENT "npm ci: xterm.js and puppeteer-core, as web/package-lock.json pins them" VERBATIM)
+  COMMENT "npm ci: xterm.js and the tests' packages, as web/package-lock.json pins them" VERBATIM)
+
+# The page's own scripts, in the order the page runs them: the console layer (DOM-free, and run
+# by the node tests too), the narration of the sort's steps and their view, then the glue.
+set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.js
+    web/konsola/wejscie.js web/narracja.js web/widok.js web/strona.js)
+list(TRANSFORM skrypty_strony PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sciezki_skryptow)
 
 # The page's shell: web/szablon_strony.html with xterm.js, its styles and the page's own scripts
 # inlined; emcc puts the program in place of {{{ SCRIPT }}}.
@@ -22,10 +28,9 @@ set(powloka "${CMAKE_BINARY_DIR}/powloka.html")
 add_custom_command(OUTPUT "${powloka}"
   COMMAND ${CMAKE_COMMAND} -D "SZABLON=${PROJECT_SOURCE_DIR}/web/szablon_strony.html"
           -D "XTERM_JS=${xterm}/lib/xterm.js" -D "XTERM_CSS=${xterm}/css/xterm.css"
-          -D "WIDOK_JS=${PROJECT_SOURCE_DIR}/web/widok.js"
-          -D "STRONA_JS=${PROJECT_SOURCE_DIR}/web/strona.js" -D "WYNIK=${powloka}"
+          -D "SKRYPTY=${sciezki_skryptow}" -D "WYNIK=${powloka}"
           -P "${PROJECT_SOURCE_DIR}/web/powloka.cmake"
-  DEPENDS web/szablon_strony.html web/widok.js web/strona.js web/powloka.cmake "${xterm}/lib/xterm.js"
+  DEPENDS web/szablon_strony.html ${skrypty_strony} web/powloka.cmake "${xterm}/lib/xterm.js"
           "${xterm}/css/xterm.css" VERBATIM)
 add_custom_target(powloka DEPENDS "${powloka}")
 

@@ -125,7 +125,7 @@ async function skroc(przypadek) {
   return { ...przypadek, dzialania };
 }
 
-const ileSekwencji = Number(process.env.SEKWENCJE || 1500);
+const ileSekwencji = Number(process.env.SEKWENCJE || 2000);
 const pierwszeZiarno = Number(process.env.ZIARNO || 1);
 
 test('random typing, editing, pasting and resizing keeps the echo exact', async () => {

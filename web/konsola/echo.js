@@ -125,7 +125,8 @@ var KonsolaEcho = (function () {
     var p = pozycjaOd(tekst, 0, i, start, kolumny);
     if (i >= tekst.length) return p;
     var kod = tekst.codePointAt(i);
-    var c = dlugoscZastepstwa(kod) > 0 || i === 0 ? 1 : szerokoscZnaku(kod); // its first column
+    var c = dlugoscZastepstwa(kod) > 0 ? 1 : szerokoscZnaku(kod); // a stand-in's first column
+    if (c === 0 && i === 0) c = 1; // its dotted circle
     if (c > 0 && p.k + c > kolumny) return { w: p.w + 1, k: 0 };
     return p;
   }

@@ -126,8 +126,10 @@ var KonsolaWejscie = (function (Linia) {
 
     function wykonajTeraz(dzialanie) {
       if (skonczona) return;
-      if (typeof dzialanie === 'object') {
+      if (dzialanie.wstaw !== undefined) {
         Linia.edycja.wstaw(linia, dzialanie.wstaw);
+      } else if (dzialanie.ustaw !== undefined) {
+        Linia.zmien(linia, dzialanie.ustaw, dzialanie.kursor);
       } else if (dzialanie === 'enter') {
         zakonczLinie(true);
         return;
@@ -142,8 +144,6 @@ var KonsolaWejscie = (function (Linia) {
         czekajacy = null; // the program's read is never answered
         przerwano();
         return;
-      } else if (dzialanie.ustaw !== undefined) {
-        Linia.zmien(linia, dzialanie.ustaw, dzialanie.kursor);
       } else {
         Linia.edycja[dzialanie](linia);
       }
