@@ -58,7 +58,7 @@ function odczyt(terminal) {
     }
     wiersze.push({ tekst: w.translateToString(true), zawiniety: w.isWrapped, styl });
   }
-  return { wiersze, x: b.cursorX, y: b.baseY + b.cursorY, gora: b.baseY };
+  return { wiersze, x: b.cursorX, y: b.baseY + b.cursorY, gora: b.baseY, kolumny: terminal.cols };
 }
 
 // What a fresh terminal shows for `przed` and the echo of `tekst` written at once, and where its
@@ -87,8 +87,8 @@ async function oczekiwany(kolumny, wiersze, przed, tekst, kursor) {
 }
 
 // Where `rzeczywisty` differs from `spodziewany`, or null: every row's text, wrap and look, rows
-// beyond the expected ones blank, and the cursor, which stops at the screen's top row where its
-// place has scrolled away.
+// beyond the expected ones blank, and the cursor, which stops at the screen's top row (and its
+// last column at the most) where its place has scrolled away.
 function roznica(rzeczywisty, spodziewany) {
   const r = rzeczywisty.wiersze;
   const s = spodziewany.wiersze;
@@ -99,9 +99,11 @@ function roznica(rzeczywisty, spodziewany) {
     if (a.zawiniety !== b.zawiniety) return `row ${y} (${JSON.stringify(a.tekst)}): wrapped ${a.zawiniety}, expected ${b.zawiniety}`;
     if (a.styl !== null && b.styl !== null && a.styl !== b.styl) return `row ${y} (${JSON.stringify(a.tekst)}): its colours differ`;
   }
-  const y = Math.max(spodziewany.y, rzeczywisty.gora);
-  if (rzeczywisty.x !== spodziewany.x || rzeczywisty.y !== y) {
-    return `cursor at ${rzeczywisty.x},${rzeczywisty.y} instead of ${spodziewany.x},${y}`;
+  const ponadEkranem = spodziewany.y < rzeczywisty.gora;
+  const y = ponadEkranem ? rzeczywisty.gora : spodziewany.y;
+  const x = ponadEkranem ? Math.min(spodziewany.x, rzeczywisty.kolumny - 1) : spodziewany.x;
+  if (rzeczywisty.x !== x || rzeczywisty.y !== y) {
+    return `cursor at ${rzeczywisty.x},${rzeczywisty.y} instead of ${x},${y}`;
   }
   return null;
 }

@@ -417,6 +417,29 @@ async function main() {
       await sprawdzBajty('20 MB line', zLinia(duze.join(' '), duze.join(', '), duze.join(', ')));
     }
 
+    // A lesson of 10,000 numbers can be read back to its title: the terminal keeps 9,001 rows.
+    if (silnik === 'chromium') {
+      await zacznijOdNowa();
+      await wklej('', 10000);
+      await czekajNaEkran(zachetaKoncowa, 30);
+      const pierwszy = await p.ocen(() => window.terminal.buffer.active.getLine(1).translateToString(true));
+      if (pierwszy !== '===== SORTOWANIE PRZEZ WSTAWIANIE =====') blad(`the scrollback starts with ${JSON.stringify(pierwszy)}`);
+      await wpisz('\r');
+      await sprawdzKoniec('10,000 numbers', 0, 'Gotowe');
+    }
+
+    // Keys typed at once after a restart, before the program has written anything, are echoed
+    // after its prompt.
+    if (silnik === 'chromium') {
+      await p.kliknij('#od-nowa');
+      await wpisz('5 3');
+      await czekaj('keys typed before the first output echoed after the prompt',
+        async () => (await wierszZachety()) === '5 3', 5);
+      const gora = await p.ocen(() => window.terminal.buffer.active.getLine(0).translateToString(true));
+      if (gora !== '') blad(`the top row shows ${JSON.stringify(gora)}`);
+      await wpisz(ctrl('u'));
+    }
+
     // Keys typed while the focus is on the page itself, not on the terminal, still reach it.
     await zacznijOdNowa();
     await p.ocen(() => { document.activeElement.blur(); });
@@ -528,7 +551,36 @@ async function main() {
       await t.karta.keyboard.press('Enter');
       await n.sprawdzKoniec('phone, edited', 0, 'Gotowe');
       await n.sprawdzBajty('phone, edited', zLinia('7 48', '7, 48', '7, 48'));
+
+      // Keys typed while the field lacks the focus go where its caret was, and so do the next.
+      await n.zacznijOdNowa();
+      await t.karta.tap('#wpis');
+      await t.karta.keyboard.type('1234');
+      await t.ocen(() => { const pole = document.getElementById('wpis'); pole.setSelectionRange(2, 2); pole.blur(); });
+      await t.karta.keyboard.type('ab');
+      await n.czekaj('keys typed away from the field, at its caret', async () => (await n.wierszZachety()) === '12ab34', 5);
+      await t.ocen(() => { document.getElementById('wpis').blur(); });
+      await t.karta.keyboard.press('Home');
+      await t.karta.keyboard.type('9');
+      await n.czekaj('Home away from the field, then a key', async () => (await n.wierszZachety()) === '912ab34', 5);
       await cdp.detach();
+    }
+
+    // With JavaScript off, and without WebAssembly, the page says so in Polish.
+    if (silnik === 'chromium') {
+      const t = await p.nowaKarta({ width: 1300, height: 900 });
+      await t.karta.setJavaScriptEnabled(false);
+      await t.otworz(adres);
+      const bezSkryptow = await t.karta.$eval('noscript', (e) => e.textContent);
+      const widac = await t.karta.evaluate(() => document.body.innerText);
+      if (!bezSkryptow.includes('włączeniu JavaScriptu') || !widac.includes('włączeniu JavaScriptu')) blad(`with JavaScript off the page shows: ${widac.slice(0, 200)}`);
+      await t.karta.close();
+      const u = await p.nowaKarta({ width: 1300, height: 900 });
+      await u.karta.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      await u.otworz(adres);
+      const status = await u.ocen(() => document.getElementById('status').textContent);
+      if (!status.includes('nie uruchamia programów WebAssembly')) blad(`without WebAssembly the page says ${JSON.stringify(status)}`);
+      await u.karta.close();
     }
 
     if (obce.length > 0) blad(`requests left the file: ${obce.slice(0, 5).join(', ')}`);

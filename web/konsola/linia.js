@@ -233,28 +233,38 @@ var KonsolaLinia = (function (Echo) {
     return '0' + (komorka.isBold() ? ';1' : '') + kolor(komorka, false) + kolor(komorka, true);
   }
 
-  // Takes the cursor to the line's cursor. The end of a full row is reached by writing its last
-  // character again. A row above the screen is out of reach: the terminal stops the cursor at
+  // Takes the cursor to the line's cursor. The end of a full row is reached by writing the
+  // row's last cell again. A row above the screen is out of reach: the terminal stops the cursor at
   // the screen's top row, and so does the drawing.
   function postawKursor(linia, rysunek, ekran) {
     var nowy = linia.tekst;
     var cel = linia.kursor === nowy.length ? rysunek.koniec
       : Echo.miejsceZnaku(nowy, linia.kursor, rysunek.start, ekran.kolumny);
     if (Echo.takieSame(cel, rysunek.gdzie)) return '';
+    if (ekran.gora + cel.w < 0) { // stopped at the screen's top row, in a column of its own
+      var wGore = Echo.ruch(rysunek.gdzie, cel);
+      rysunek.gdzie = { w: -ekran.gora, k: Math.min(cel.k, ekran.kolumny - 1) };
+      return wGore;
+    }
     if (cel.k === ekran.kolumny && nowy === '') {
       var powrot = naStart(rysunek);
       rysunek.gdzie = cel;
       return powrot;
     }
     if (cel.k === ekran.kolumny) {
-      var ostatni = podstawa(nowy, nowy.length - 1);
-      var miejsce = Echo.miejsceZnaku(nowy, ostatni, rysunek.start, ekran.kolumny);
+      // The cell before the cursor: its character and the marks of 0 columns joined to it.
+      var od = podstawa(nowy, linia.kursor - 1);
+      var doKonca = linia.kursor;
+      while (doKonca < nowy.length && Echo.szerokoscZnaku(nowy.codePointAt(doKonca)) === 0) {
+        doKonca += nowy.codePointAt(doKonca) > 0xffff ? 2 : 1;
+      }
+      var miejsce = Echo.miejsceZnaku(nowy, od, rysunek.start, ekran.kolumny);
       var ruch = Echo.ruch(rysunek.gdzie, miejsce);
       rysunek.gdzie = cel;
-      return ruch + Echo.zastepstwa(nowy.slice(ostatni), ostatni > 0);
+      return ruch + Echo.zastepstwa(nowy.slice(od, doKonca), od > 0);
     }
     var wyjscie = Echo.ruch(rysunek.gdzie, cel);
-    rysunek.gdzie = { w: Math.max(cel.w, -ekran.gora), k: cel.k };
+    rysunek.gdzie = cel;
     return wyjscie;
   }
 
