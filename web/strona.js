@@ -77,11 +77,10 @@
   terminal.onData(function (dane) {
     if (!trwa()) return;
     konsola.tekst(dane);
-    // Text from input events (dictation, or a script) stays in xterm.js's text area, which
-    // xterm.js may read again: cleared at a line end, and once it grows, since a text area edited
-    // at the end of a long text costs its length each time; never during a composition.
-    var wartosc = terminal.textarea.value;
-    if (!skladanie && (wartosc.length > 4096 || /[\r\n]/.test(dane))) terminal.textarea.value = '';
+    // Text from input events (dictation, or a script) stays in xterm.js's text area, where
+    // xterm.js may read it again (a composition's end with no start makes it), and where a long
+    // text makes each edit cost its length: cleared once taken, unless a composition uses it.
+    if (!skladanie) terminal.textarea.value = '';
   });
   var skladanie = false; // an input method is composing in the text area
   terminal.textarea.addEventListener('compositionstart', function () { skladanie = true; });
@@ -93,10 +92,7 @@
     var dzialanie = KonsolaWejscie.dzialanieKlawisza(z, terminal.hasSelection(), trwa());
     if (dzialanie === undefined || dzialanie === 'przegladarka') return dzialanie;
     z.preventDefault();
-    if (trwa()) {
-      if (dzialanie === 'enter') terminal.textarea.value = '';
-      konsola.wykonaj(dzialanie);
-    }
+    if (trwa()) konsola.wykonaj(dzialanie);
     return dzialanie;
   }
   terminal.attachCustomKeyEventHandler(function (z) {

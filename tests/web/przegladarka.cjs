@@ -104,7 +104,9 @@ function narzedzia(p) {
     const tekst = await zakonczenie();
     if (!tekst || !tekst.includes(slowa)) blad(`${nazwa}: the end shows ${JSON.stringify(tekst)}`);
   };
+  // A fresh lesson: "Zacznij od nowa" clicked, where a lesson has ended.
   const zacznijOdNowa = async () => {
+    if (await p.ocen(() => document.getElementById('od-nowa').hidden)) return;
     await p.kliknij('#od-nowa');
     await czekaj('a fresh lesson', async () => (await status()) === null &&
       (await ekran()).includes(zacheta));
@@ -153,231 +155,237 @@ function inwersje(lista) {
   return ile;
 }
 
-async function main() {
-  fs.mkdirSync(katalogWynikow, { recursive: true });
-  const p = await otworzPrzegladarke(silnik);
-  const bledyStrony = [];
-  const obce = [];
-  if (p.karta) {
-    p.karta.on('pageerror', (e) => bledyStrony.push(String(e)));
-    // The page itself, and data: URLs, whose bytes are in the file (the wasm is one).
-    p.karta.on('request', (zadanie) => {
-      const url = zadanie.url();
-      if (url !== adres && !url.startsWith('data:')) obce.push(url.slice(0, 100));
-    });
-  }
-  try {
-    await p.otworz(adres);
+const wszystkie = null; // a case for every engine
 
-    const { ekran, czekaj, czekajNaEkran, status, czekajNaKoniec, wierszZachety, sprawdzBajty, zakonczenie, sprawdzKoniec, zacznijOdNowa, wklej, wpisz, ctrl } = narzedzia(p);
-
+// The cases, each on the driver `p` with the lessons' tools `n`.
+function przypadki(p, n) {
+  const { ekran, czekaj, czekajNaEkran, status, czekajNaKoniec, wierszZachety, sprawdzBajty, zakonczenie, sprawdzKoniec, zacznijOdNowa, wklej, wpisz, ctrl } = n;
+  const przebieg = () => p.ocen(() => document.getElementById('przebieg').textContent);
+  const widok = () => p.ocen(() => ({
+    widac: !document.getElementById('kroki').hidden && !document.getElementById('kroki-widok').hidden,
+    opis: document.getElementById('kroki-opis').textContent,
+    zdanie: document.getElementById('kroki-zdanie').textContent,
+    licznik: document.getElementById('kroki-licznik').textContent,
+    zywy: document.getElementById('kroki-zdanie').getAttribute('aria-live'),
+  }));
+  return [
     // The road of one input.
-    const poczatek = Date.now();
-    await czekajNaEkran(zacheta);
-    console.log(`${silnik}: prompt visible ${Date.now() - poczatek} ms after loading`);
-    await sprawdzDostepnosc(p, 'at the prompt');
-    // The log that a screen reader reads holds the lesson's texts, in Polish, without colours.
-    const przebieg = () => p.ocen(() => document.getElementById('przebieg').textContent);
-    await czekaj('the prompt in the log', async () => (await przebieg()).includes(zacheta), 5);
-    for (const tekst of ['===== SORTOWANIE PRZEZ WSTAWIANIE =====', 'DEFINICJA:', 'tablicę posortowaną']) {
-      if (!(await przebieg()).includes(tekst)) blad(`the log lacks "${tekst}"`);
-    }
-    const kolumny = await p.ocen(() => window.terminal.cols);
-    if (kolumny !== 120) blad(`a ${1300}-pixel window shows ${kolumny} columns, not 120`);
-    await p.kliknij('#terminal');
-    await wpisz('3 1 2\r');
-    await czekajNaEkran(zachetaKoncowa);
-    if ((await status()) !== null) blad('the lesson ended before the final ENTER');
-
-    // What the learner sees: letters, the bold cyan title, the grey definition, the green list.
-    const { tytul, definicja, lista } = await p.ocen(() => {
-      const bufor = window.terminal.buffer.active;
-      const znajdz = (tekst) => {
-        for (let y = 0; y < bufor.length; y++) {
-          const x = bufor.getLine(y).translateToString(true).indexOf(tekst);
-          if (x >= 0) {
-            const k = bufor.getLine(y).getCell(x);
-            return { bold: k.isBold(), paleta: k.isFgPalette(), kolor: k.getFgColor() };
-          }
-        }
-        return null;
-      };
-      return { tytul: znajdz('SORTOWANIE'), definicja: znajdz('Tablica z liczbami'),
-               lista: znajdz('1, 2, 3') };
-    });
-    if (!tytul || !tytul.bold || !tytul.paleta || tytul.kolor !== 6) blad(`the title is not bold cyan: ${JSON.stringify(tytul)}`);
-    if (!definicja || !definicja.paleta || definicja.kolor !== 8) blad(`the definition is not bright black: ${JSON.stringify(definicja)}`);
-    if (!lista || !lista.paleta || lista.kolor !== 2) blad(`the sorted list is not green: ${JSON.stringify(lista)}`);
-    // And as drawn (once the renderer has drawn it): the grey text's colour is neither black nor
-    // its black background.
-    const szary = () => p.ocen(() => {
-      const span = Array.from(document.querySelectorAll('.xterm-rows span'))
-        .find((s) => s.textContent.startsWith('Tablica z liczbami'));
-      if (!span) return null;
-      const styl = getComputedStyle(span);
-      return { kolor: styl.color, tlo: styl.backgroundColor };
-    });
-    await czekaj('the definition drawn', async () => (await szary()) !== null, 5);
-    const grey = await szary();
-    if (grey.kolor === 'rgb(0, 0, 0)' || grey.kolor === grey.tlo) {
-      blad(`the definition's grey is not visible: ${JSON.stringify(grey)}`);
-    }
-    await p.zrzut(path.join(katalogWynikow, `${silnik}.png`));
-
-    // The sort's steps for 3 1 2, recorded by the program's own sort, and the view of them.
-    const kroki = await p.ocen(() => window.lekcja.kroki());
-    const rodzaje = kroki.map((k) => k.rodzaj).join(' ');
-    if (rodzaje !== 'klucz porownanie przesuniecie wstawienie klucz porownanie przesuniecie porownanie wstawienie') {
-      blad(`the steps of 3 1 2: ${rodzaje}`);
-    }
-    const ostatni = kroki[kroki.length - 1];
-    if (ostatni.tablica.join(' ') !== '1 2 3' || ostatni.klucz !== null || kroki[0].klucz !== 1) {
-      blad(`the steps of 3 1 2 end in ${JSON.stringify(ostatni)}`);
-    }
-    const widok = () => p.ocen(() => ({
-      widac: !document.getElementById('kroki').hidden && !document.getElementById('kroki-widok').hidden,
-      opis: document.getElementById('kroki-opis').textContent,
-      zdanie: document.getElementById('kroki-zdanie').textContent,
-      licznik: document.getElementById('kroki-licznik').textContent,
-      zywy: document.getElementById('kroki-zdanie').getAttribute('aria-live'),
-    }));
-    await czekaj('the view of the steps', async () => (await widok()).widac, 5);
-    const krokiWidoku = [
-      ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy następną liczbę, 1,'],
-      ['#kroki-naprzod', 'krok 2 z 9', '3 jest większa od 1, więc przesuwa się w prawo'],
-      ['#kroki-naprzod', 'krok 3 z 9', 'przesuwa się o jedno miejsce w prawo'],
-      ['#kroki-wstecz', 'krok 2 z 9', '3 jest większa od 1'],
-      ['#kroki-start', 'krok 0 z 9', 'dzielona jest logicznie na dwie tablice'],
-    ];
-    for (const [przycisk, licznik, zdanie] of krokiWidoku) {
-      await p.kliknij(przycisk);
-      const w = await widok();
-      if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.zywy !== 'polite') {
-        blad(`after ${przycisk}: ${JSON.stringify(w)}`);
+    { nazwa: 'the road of one input', silniki: wszystkie, przebieg: async () => {
+      await sprawdzDostepnosc(p, 'at the prompt');
+      // The log that a screen reader reads holds the lesson's texts, in Polish, without colours.
+      await czekaj('the prompt in the log', async () => (await przebieg()).includes(zacheta), 5);
+      for (const tekst of ['===== SORTOWANIE PRZEZ WSTAWIANIE =====', 'DEFINICJA:', 'tablicę posortowaną']) {
+        if (!(await przebieg()).includes(tekst)) blad(`the log lacks "${tekst}"`);
       }
-    }
-    await p.kliknij('#terminal'); // the view's buttons had the focus
-    await wpisz('\r');
-    await sprawdzKoniec('droga_jednego_wejscia', 0, 'Gotowe');
-    await sprawdzDostepnosc(p, "at a lesson's end");
-    await sprawdzBajty('droga_jednego_wejscia', oczekiwane('droga_jednego_wejscia'));
-    // An ENTER just after the end starts nothing: the result stays for the teacher to see.
-    await wpisz('\r');
-    await new Promise((r) => setTimeout(r, 300));
-    if ((await status()) !== 0 || !(await ekran()).includes('1, 2, 3.')) blad('a second ENTER after the end started a new lesson');
+      const kolumny = await p.ocen(() => window.terminal.cols);
+      if (kolumny !== 120) blad(`a ${1300}-pixel window shows ${kolumny} columns, not 120`);
+      await p.kliknij('#terminal');
+      await wpisz('3 1 2\r');
+      await czekajNaEkran(zachetaKoncowa);
+      if ((await status()) !== null) blad('the lesson ended before the final ENTER');
 
+      // What the learner sees: letters, the bold cyan title, the grey definition, the green list.
+      const { tytul, definicja, lista } = await p.ocen(() => {
+        const bufor = window.terminal.buffer.active;
+        const znajdz = (tekst) => {
+          for (let y = 0; y < bufor.length; y++) {
+            const x = bufor.getLine(y).translateToString(true).indexOf(tekst);
+            if (x >= 0) {
+              const k = bufor.getLine(y).getCell(x);
+              return { bold: k.isBold(), paleta: k.isFgPalette(), kolor: k.getFgColor() };
+            }
+          }
+          return null;
+        };
+        return { tytul: znajdz('SORTOWANIE'), definicja: znajdz('Tablica z liczbami'),
+                 lista: znajdz('1, 2, 3') };
+      });
+      if (!tytul || !tytul.bold || !tytul.paleta || tytul.kolor !== 6) blad(`the title is not bold cyan: ${JSON.stringify(tytul)}`);
+      if (!definicja || !definicja.paleta || definicja.kolor !== 8) blad(`the definition is not bright black: ${JSON.stringify(definicja)}`);
+      if (!lista || !lista.paleta || lista.kolor !== 2) blad(`the sorted list is not green: ${JSON.stringify(lista)}`);
+      // And as drawn (once the renderer has drawn it): the grey text's colour is neither black nor
+      // its black background.
+      const szary = () => p.ocen(() => {
+        const span = Array.from(document.querySelectorAll('.xterm-rows span'))
+          .find((s) => s.textContent.startsWith('Tablica z liczbami'));
+        if (!span) return null;
+        const styl = getComputedStyle(span);
+        return { kolor: styl.color, tlo: styl.backgroundColor };
+      });
+      await czekaj('the definition drawn', async () => (await szary()) !== null, 5);
+      const grey = await szary();
+      if (grey.kolor === 'rgb(0, 0, 0)' || grey.kolor === grey.tlo) {
+        blad(`the definition's grey is not visible: ${JSON.stringify(grey)}`);
+      }
+      await p.zrzut(path.join(katalogWynikow, `${silnik}.png`));
+
+      // The sort's steps for 3 1 2, recorded by the program's own sort, and the view of them.
+      const kroki = await p.ocen(() => window.lekcja.kroki());
+      const rodzaje = kroki.map((k) => k.rodzaj).join(' ');
+      if (rodzaje !== 'klucz porownanie przesuniecie wstawienie klucz porownanie przesuniecie porownanie wstawienie') {
+        blad(`the steps of 3 1 2: ${rodzaje}`);
+      }
+      const ostatni = kroki[kroki.length - 1];
+      if (ostatni.tablica.join(' ') !== '1 2 3' || ostatni.klucz !== null || kroki[0].klucz !== 1) {
+        blad(`the steps of 3 1 2 end in ${JSON.stringify(ostatni)}`);
+      }
+      await czekaj('the view of the steps', async () => (await widok()).widac, 5);
+      const krokiWidoku = [
+        ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy następną liczbę, 1,'],
+        ['#kroki-naprzod', 'krok 2 z 9', '3 jest większa od 1, więc przesuwa się w prawo'],
+        ['#kroki-naprzod', 'krok 3 z 9', 'przesuwa się o jedno miejsce w prawo'],
+        ['#kroki-wstecz', 'krok 2 z 9', '3 jest większa od 1'],
+        ['#kroki-start', 'krok 0 z 9', 'dzielona jest logicznie na dwie tablice'],
+      ];
+      for (const [przycisk, licznik, zdanie] of krokiWidoku) {
+        await p.kliknij(przycisk);
+        const w = await widok();
+        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.zywy !== 'polite') {
+          blad(`after ${przycisk}: ${JSON.stringify(w)}`);
+        }
+      }
+      await p.kliknij('#terminal'); // the view's buttons had the focus
+      await wpisz('\r');
+      await sprawdzKoniec('droga_jednego_wejscia', 0, 'Gotowe');
+      await sprawdzDostepnosc(p, "at a lesson's end");
+      await sprawdzBajty('droga_jednego_wejscia', oczekiwane('droga_jednego_wejscia'));
+      // An ENTER just after the end starts nothing: the result stays for the teacher to see.
+      await wpisz('\r');
+      await new Promise((r) => setTimeout(r, 300));
+      if ((await status()) !== 0 || !(await ekran()).includes('1, 2, 3.')) blad('a second ENTER after the end started a new lesson');
+    } },
     // Edge cases, typed: a line with no number, Polish letters and a tab; empty lines; a line
     // ended by Ctrl-D, after which the final read meets the end of input at once; Ctrl-D at the
     // prompt; a line whose cleaned text holds no number.
-    const przypadki = [
-      ['brak_liczby', ['x\r', 'ąę\r', '1, a', ['Tab'], '2,3 x 007\r', '\r'], 0, 'Gotowe'],
-      ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0, 'Gotowe'],
-      ['bez_konca_linii', ['5', ctrl('d'), ctrl('d')], 0, 'Gotowe'],
-      ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe', 'Lista jest pusta'],
-      ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe', 'Lista ma jedną liczbę'],
-      ['koniec_wejscia', [ctrl('d')], 1, 'bez wyniku'],
-    ];
-    for (const [przypadek, klawisze, spodziewany, slowa, opisKrokow] of przypadki) {
-      await zacznijOdNowa();
-      await wpisz(...klawisze);
-      await sprawdzKoniec(przypadek, spodziewany, slowa);
-      await sprawdzBajty(przypadek, oczekiwane(przypadek));
-      const w = await widok();
-      if (opisKrokow && (!w.opis.startsWith(opisKrokow) || w.widac)) {
-        blad(`${przypadek}: the steps say ${JSON.stringify(w)}`);
+    { nazwa: 'edge cases, typed', silniki: wszystkie, przebieg: async () => {
+      const przypadki = [
+        ['brak_liczby', ['x\r', 'ąę\r', '1, a', ['Tab'], '2,3 x 007\r', '\r'], 0, 'Gotowe'],
+        ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0, 'Gotowe'],
+        ['bez_konca_linii', ['5', ctrl('d'), ctrl('d')], 0, 'Gotowe'],
+        ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe', 'Lista jest pusta'],
+        ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe', 'Lista ma jedną liczbę'],
+        ['koniec_wejscia', [ctrl('d')], 1, 'bez wyniku'],
+      ];
+      for (const [przypadek, klawisze, spodziewany, slowa, opisKrokow] of przypadki) {
+        await zacznijOdNowa();
+        await wpisz(...klawisze);
+        await sprawdzKoniec(przypadek, spodziewany, slowa);
+        await sprawdzBajty(przypadek, oczekiwane(przypadek));
+        const w = await widok();
+        if (opisKrokow && (!w.opis.startsWith(opisKrokow) || w.widac)) {
+          blad(`${przypadek}: the steps say ${JSON.stringify(w)}`);
+        }
       }
-    }
-
+    } },
     // A longer list with equal numbers, stepped with the arrow keys; a picture mid-sort.
-    await zacznijOdNowa();
-    if (!(await p.ocen(() => document.getElementById('kroki').hidden))) blad('a new lesson kept the last view of steps');
-    const rownaLista = [5, 2, 4, 6, 2, -1, 3];
-    await wpisz(rownaLista.join(' ') + '\r');
-    await czekaj('the view of the steps', async () => (await widok()).widac, 10);
-    const krokiRownych = await p.ocen(() => window.lekcja.kroki());
-    const przesuniecia = krokiRownych.filter((k) => k.rodzaj === 'przesuniecie').length;
-    const posortowana = [...rownaLista].sort((a, b) => a - b).join(' ');
-    if (krokiRownych[krokiRownych.length - 1].tablica.join(' ') !== posortowana || przesuniecia !== inwersje(rownaLista)) {
-      blad(`the steps of ${rownaLista.join(' ')}: ${przesuniecia} moves, ending in ${krokiRownych[krokiRownych.length - 1].tablica}`);
-    }
-    await p.kliknij('#kroki-plansza');
-    for (let i = 0; i < 14; i++) await p.klawisz('ArrowRight');
-    await p.klawisz('ArrowLeft');
-    const wPolowie = await widok();
-    if (!wPolowie.licznik.startsWith(`krok 13 z ${krokiRownych.length}`)) blad(`the arrow keys step to ${wPolowie.licznik}`);
-    await p.ocen(() => document.getElementById('kroki').scrollIntoView());
-    await p.zrzut(path.join(katalogWynikow, `kroki-${silnik}.png`));
-    await p.kliknij('#terminal');
-    await wpisz('\r');
-    await sprawdzKoniec('equal numbers', 0, 'Gotowe');
-
+    { nazwa: 'equal numbers, stepped with the arrow keys', silniki: wszystkie, przebieg: async () => {
+      // A lesson whose steps were shown ends, and a new one starts.
+      await wpisz('3 1\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      await wpisz('\r');
+      await sprawdzKoniec('3 1', 0, 'Gotowe');
+      await zacznijOdNowa();
+      if (!(await p.ocen(() => document.getElementById('kroki').hidden))) blad('a new lesson kept the last view of steps');
+      const rownaLista = [5, 2, 4, 6, 2, -1, 3];
+      await wpisz(rownaLista.join(' ') + '\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      const krokiRownych = await p.ocen(() => window.lekcja.kroki());
+      const przesuniecia = krokiRownych.filter((k) => k.rodzaj === 'przesuniecie').length;
+      const posortowana = [...rownaLista].sort((a, b) => a - b).join(' ');
+      if (krokiRownych[krokiRownych.length - 1].tablica.join(' ') !== posortowana || przesuniecia !== inwersje(rownaLista)) {
+        blad(`the steps of ${rownaLista.join(' ')}: ${przesuniecia} moves, ending in ${krokiRownych[krokiRownych.length - 1].tablica}`);
+      }
+      await p.kliknij('#kroki-plansza');
+      for (let i = 0; i < 14; i++) await p.klawisz('ArrowRight');
+      await p.klawisz('ArrowLeft');
+      const wPolowie = await widok();
+      if (!wPolowie.licznik.startsWith(`krok 13 z ${krokiRownych.length}`)) blad(`the arrow keys step to ${wPolowie.licznik}`);
+      await p.ocen(() => document.getElementById('kroki').scrollIntoView());
+      await p.zrzut(path.join(katalogWynikow, `kroki-${silnik}.png`));
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await sprawdzKoniec('equal numbers', 0, 'Gotowe');
+    } },
     // A list too long for a view: no steps recorded, and the counts said in a sentence.
-    await zacznijOdNowa();
-    await wpisz(Array.from({ length: 60 }, (_, i) => 60 - i).join(' ') + '\r');
-    await czekaj('the sentence on a long list', async () => (await widok()).opis.includes('do 50 liczb'), 10);
-    const dlugi = await widok();
-    if (!/1\s?770 porównań i 1\s?770 przesunięć/.test(dlugi.opis) || dlugi.widac ||
-        (await p.ocen(() => window.lekcja.kroki().length)) !== 0) {
-      blad(`a list of 60 numbers: ${JSON.stringify(dlugi)}`);
-    }
-    await wpisz('\r');
-    await sprawdzKoniec('a long list', 0, 'Gotowe');
-
+    { nazwa: 'a list too long for the view', silniki: wszystkie, przebieg: async () => {
+      await wpisz(Array.from({ length: 60 }, (_, i) => 60 - i).join(' ') + '\r');
+      await czekaj('the sentence on a long list', async () => (await widok()).opis.includes('do 50 liczb'), 10);
+      const dlugi = await widok();
+      if (!/1\s?770 porównań i 1\s?770 przesunięć/.test(dlugi.opis) || dlugi.widac ||
+          (await p.ocen(() => window.lekcja.kroki().length)) !== 0) {
+        blad(`a list of 60 numbers: ${JSON.stringify(dlugi)}`);
+      }
+      await wpisz('\r');
+      await sprawdzKoniec('a long list', 0, 'Gotowe');
+    } },
     // Editing as on a console, the screen showing the line that will be delivered: Home,
     // Delete, End, Left, Right, Backspace, Esc and Ctrl+U; a Tab and a wide character taken
     // back whole.
-    await zacznijOdNowa();
-    const edycja = [
-      ['77', null, '77'], [['Escape'], null, ''],
-      ['12 34', null, '12 34'], [ctrl('u'), null, ''],
-      ['x1 2', null, 'x1 2'], [['Home'], null, 'x1 2'], [['Delete'], null, '1 2'],
-      ['3 ', null, '3 1 2'], [['End'], null, '3 1 2'], [['Tab'], null, '3 1 2^I'],
-      [['Backspace'], null, '3 1 2'], ['9', null, '3 1 29'], [['ArrowLeft'], null, '3 1 29'],
-      [['ArrowLeft'], null, '3 1 29'], [['ArrowRight'], null, '3 1 29'],
-      [['Backspace'], null, '3 1 9'], ['2', null, '3 1 29'], [['Delete'], null, '3 1 2'],
-      [['ArrowUp'], null, '3 1 2'], [['F2'], null, '3 1 2'],
-    ];
-    for (const [klawisz, , widac] of edycja) {
-      await wpisz(klawisz);
-      await czekaj(`the echo "${widac}" after ${JSON.stringify(klawisz)}`, async () => (await wierszZachety()) === widac, 5);
-    }
-    await wklej('中');
-    await czekaj('a wide character echoed', async () => (await wierszZachety()) === '3 1 2中', 5);
-    await wpisz(['Backspace']);
-    await czekaj('the wide character taken back', async () => (await wierszZachety()) === '3 1 2', 5);
-    await wpisz('\r', '\r');
-    await sprawdzKoniec('editing', 0, 'Gotowe');
-    await sprawdzBajty('editing', oczekiwane('droga_jednego_wejscia'));
-
+    { nazwa: 'editing as on a console', silniki: wszystkie, przebieg: async () => {
+      const edycja = [
+        ['77', null, '77'], [['Escape'], null, ''],
+        ['12 34', null, '12 34'], [ctrl('u'), null, ''],
+        ['x1 2', null, 'x1 2'], [['Home'], null, 'x1 2'], [['Delete'], null, '1 2'],
+        ['3 ', null, '3 1 2'], [['End'], null, '3 1 2'], [['Tab'], null, '3 1 2^I'],
+        [['Backspace'], null, '3 1 2'], ['9', null, '3 1 29'], [['ArrowLeft'], null, '3 1 29'],
+        [['ArrowLeft'], null, '3 1 29'], [['ArrowRight'], null, '3 1 29'],
+        [['Backspace'], null, '3 1 9'], ['2', null, '3 1 29'], [['Delete'], null, '3 1 2'],
+        [['ArrowUp'], null, '3 1 2'], [['F2'], null, '3 1 2'],
+      ];
+      for (const [klawisz, , widac] of edycja) {
+        await wpisz(klawisz);
+        await czekaj(`the echo "${widac}" after ${JSON.stringify(klawisz)}`, async () => (await wierszZachety()) === widac, 5);
+      }
+      await wklej('中');
+      await czekaj('a wide character echoed', async () => (await wierszZachety()) === '3 1 2中', 5);
+      await wpisz(['Backspace']);
+      await czekaj('the wide character taken back', async () => (await wierszZachety()) === '3 1 2', 5);
+      await wpisz('\r', '\r');
+      await sprawdzKoniec('editing', 0, 'Gotowe');
+      await sprawdzBajty('editing', oczekiwane('droga_jednego_wejscia'));
+    } },
+    // An emoji typed as keys (in WebKitGTK through WebDriver, a composition's end with no start)
+    // is echoed once, and what was typed before it stays as it was.
+    { nazwa: 'an emoji typed', silniki: wszystkie, przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz('1 2 ', '😀', ' 3');
+      await czekaj('the emoji echoed once', async () => (await wierszZachety()) === '1 2 😀 3', 5);
+      await wpisz('\r', '\r');
+      await sprawdzKoniec('an emoji typed', 0, 'Gotowe');
+      await sprawdzBajty('an emoji typed', zLinia('1 2  3', '1, 2, 3', '1, 2, 3'));
+    } },
     // Ctrl+C at the prompt interrupts the lesson, as on a console.
-    await zacznijOdNowa();
-    await wpisz('4 5', ctrl('c'));
-    await sprawdzKoniec('Ctrl+C', 130, 'przerwana');
-    await czekajNaEkran('4 5^C');
-
+    { nazwa: 'Ctrl+C at the prompt', silniki: wszystkie, przebieg: async () => {
+      await wpisz('4 5', ctrl('c'));
+      await sprawdzKoniec('Ctrl+C', 130, 'przerwana');
+      await czekajNaEkran('4 5^C');
+    } },
     // Pasted text goes to the program as a terminal passes it: ESC and C1 controls delivered
     // and removed by cleaning, echoed as visible stand-ins. The C1 erase sequences must not
     // erase the lesson from the screen.
-    await zacznijOdNowa();
-    await wklej('\x1b[31m5 4 3\n');
-    await czekajNaEkran('^[[31m5 4 3');
-    await wpisz('\r');
-    await sprawdzKoniec('ESC pasted', 0, 'Gotowe');
-    await sprawdzBajty('ESC pasted', zLinia('315 4 3', '315, 4, 3', '3, 4, 315'));
-    await zacznijOdNowa();
-    await wklej('1 \u009b3J\u009b2J\u009bH2\n');
-    await czekajNaEkran('Dane posortowane przez wstawianie: 1, 322.');
-    const poC1 = await ekran();
-    if (!poC1.includes('===== SORTOWANIE PRZEZ WSTAWIANIE =====') || !poC1.includes('^[[3J^[[2J^[[H2')) {
-      blad(`a pasted C1 control acted on the screen:\n${poC1.slice(0, 800)}`);
-    }
-    await wpisz('\r');
-    await sprawdzKoniec('C1 pasted', 0, 'Gotowe');
-    await sprawdzBajty('C1 pasted', zLinia('1 322', '1, 322', '1, 322'));
-
+    { nazwa: 'pasted controls', silniki: wszystkie, przebieg: async () => {
+      await wklej('\x1b[31m5 4 3\n');
+      await czekajNaEkran('^[[31m5 4 3');
+      await wpisz('\r');
+      await sprawdzKoniec('ESC pasted', 0, 'Gotowe');
+      await sprawdzBajty('ESC pasted', zLinia('315 4 3', '315, 4, 3', '3, 4, 315'));
+      await zacznijOdNowa();
+      await wklej('1 \u009b3J\u009b2J\u009bH2\n');
+      await czekajNaEkran('Dane posortowane przez wstawianie: 1, 322.');
+      const poC1 = await ekran();
+      if (!poC1.includes('===== SORTOWANIE PRZEZ WSTAWIANIE =====') || !poC1.includes('^[[3J^[[2J^[[H2')) {
+        blad(`a pasted C1 control acted on the screen:\n${poC1.slice(0, 800)}`);
+      }
+      await wpisz('\r');
+      await sprawdzKoniec('C1 pasted', 0, 'Gotowe');
+      await sprawdzBajty('C1 pasted', zLinia('1 322', '1, 322', '1, 322'));
+    } },
     // Text from input events (dictation, emoji pickers) arrives after a restart, with no key
     // pressed first: the DevTools protocol's insertText, in Chromium.
-    if (silnik === 'chromium') {
+    { nazwa: 'text from input events after a restart', silniki: ['chromium'], przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz(ctrl('d'));
+      await sprawdzKoniec('Ctrl-D', 1, 'bez wyniku');
       await zacznijOdNowa();
       const cdp = await p.karta.createCDPSession();
       await cdp.send('Input.insertText', { text: '12' });
@@ -386,24 +394,22 @@ async function main() {
       await sprawdzKoniec('insertText', 0, 'Gotowe');
       await sprawdzBajty('insertText', zLinia('12', '12', '12'));
       await cdp.detach();
-    }
-
+    } },
     // A pasted line of over 1 MB arrives whole: 150,000 ascending numbers.
-    await zacznijOdNowa();
-    const liczby = Array.from({ length: 150000 }, (_, i) => String(1000000 + i));
-    const wiersz = liczby.join(' ');
-    const wklejono = Date.now();
-    await wklej(wiersz + '\n');
-    await czekajNaEkran(zachetaKoncowa, 60);
-    console.log(`${silnik}: pasted line of ${wiersz.length} bytes: sorted list shown after ${Date.now() - wklejono} ms`);
-    await wpisz('\r');
-    await sprawdzKoniec('pasted line', 0, 'Gotowe');
-    await sprawdzBajty('pasted line', zLinia(wiersz, liczby.join(', '), liczby.join(', ')));
-
+    { nazwa: 'a pasted line of over 1 MB', silniki: wszystkie, przebieg: async () => {
+      const liczby = Array.from({ length: 150000 }, (_, i) => String(1000000 + i));
+      const wiersz = liczby.join(' ');
+      const wklejono = Date.now();
+      await wklej(wiersz + '\n');
+      await czekajNaEkran(zachetaKoncowa, 60);
+      console.log(`${silnik}: pasted line of ${wiersz.length} bytes: sorted list shown after ${Date.now() - wklejono} ms`);
+      await wpisz('\r');
+      await sprawdzKoniec('pasted line', 0, 'Gotowe');
+      await sprawdzBajty('pasted line', zLinia(wiersz, liczby.join(', '), liczby.join(', ')));
+    } },
     // A 20 MB line: the program's 65 MB of output reach the screen whole, through the page's
     // flow control (xterm.js drops what is written past about 50 MB not yet drawn).
-    {
-      await zacznijOdNowa();
+    { nazwa: 'a 20 MB line', silniki: wszystkie, przebieg: async () => {
       const n = 2638888;
       const duze = Array.from({ length: n }, (_, i) => String(i + 1));
       const start = Date.now();
@@ -415,22 +421,22 @@ async function main() {
       await wpisz('\r');
       await sprawdzKoniec('20 MB line', 0, 'Gotowe');
       await sprawdzBajty('20 MB line', zLinia(duze.join(' '), duze.join(', '), duze.join(', ')));
-    }
-
+    } },
     // A lesson of 10,000 numbers can be read back to its title: the terminal keeps 9,001 rows.
-    if (silnik === 'chromium') {
-      await zacznijOdNowa();
+    { nazwa: 'a lesson read back to its title', silniki: ['chromium'], przebieg: async () => {
       await wklej('', 10000);
       await czekajNaEkran(zachetaKoncowa, 30);
       const pierwszy = await p.ocen(() => window.terminal.buffer.active.getLine(1).translateToString(true));
       if (pierwszy !== '===== SORTOWANIE PRZEZ WSTAWIANIE =====') blad(`the scrollback starts with ${JSON.stringify(pierwszy)}`);
       await wpisz('\r');
       await sprawdzKoniec('10,000 numbers', 0, 'Gotowe');
-    }
-
+    } },
     // Keys typed at once after a restart, before the program has written anything, are echoed
     // after its prompt.
-    if (silnik === 'chromium') {
+    { nazwa: 'keys typed before the first output', silniki: ['chromium'], przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz(ctrl('d'));
+      await sprawdzKoniec('Ctrl-D', 1, 'bez wyniku');
       await p.kliknij('#od-nowa');
       await wpisz('5 3');
       await czekaj('keys typed before the first output echoed after the prompt',
@@ -438,17 +444,16 @@ async function main() {
       const gora = await p.ocen(() => window.terminal.buffer.active.getLine(0).translateToString(true));
       if (gora !== '') blad(`the top row shows ${JSON.stringify(gora)}`);
       await wpisz(ctrl('u'));
-    }
-
+    } },
     // Keys typed while the focus is on the page itself, not on the terminal, still reach it.
-    await zacznijOdNowa();
-    await p.ocen(() => { document.activeElement.blur(); });
-    await wpisz('6 5');
-    await czekaj('keys typed away from the terminal echoed', async () => (await wierszZachety()) === '6 5', 5);
-    await wpisz(ctrl('u'));
-
+    { nazwa: 'keys typed away from the terminal', silniki: wszystkie, przebieg: async () => {
+      await p.ocen(() => { document.activeElement.blur(); });
+      await wpisz('6 5');
+      await czekaj('keys typed away from the terminal echoed', async () => (await wierszZachety()) === '6 5', 5);
+      await wpisz(ctrl('u'));
+    } },
     // Chromium's accessibility tree: the lesson's texts in Polish, and the input's Polish name.
-    if (silnik === 'chromium') {
+    { nazwa: "Chromium's accessibility tree", silniki: ['chromium'], przebieg: async () => {
       await wpisz('3 1 2\r');
       await czekajNaEkran(zachetaKoncowa);
       const drzewo = JSON.stringify(await p.karta.accessibility.snapshot({ interestingOnly: false }));
@@ -461,11 +466,9 @@ async function main() {
       if (drzewo.includes('Terminal input')) blad('the accessibility tree still names the input in English');
       await wpisz('\r');
       await sprawdzKoniec('the accessibility tree', 0, 'Gotowe');
-    }
-
+    } },
     // Ctrl+C over a selection copies it, and Ctrl+V pastes: both left to the browser.
-    if (silnik === 'chromium') {
-      await zacznijOdNowa();
+    { nazwa: 'copy and paste', silniki: ['chromium'], przebieg: async () => {
       await p.ocen(() => {
         const bufor = window.terminal.buffer.active;
         for (let y = 0; y < bufor.length; y++) {
@@ -480,11 +483,10 @@ async function main() {
       await czekaj('the copied text pasted', async () => (await wierszZachety()) === '7 DEFINICJA', 5);
       await wpisz(ctrl('u'), '4\r', '\r');
       await sprawdzKoniec('copy and paste', 0, 'Gotowe');
-    }
-
+    } },
     // A classroom's screens: at 1366 by 768 the sorted list and the end message show without
     // scrolling the page; at 1920 by 1080 the font grows.
-    if (silnik === 'chromium') {
+    { nazwa: "a classroom's screens", silniki: ['chromium'], przebieg: async () => {
       for (const [szer, wys, najmniejszaCzcionka] of [[1366, 768, 16], [1920, 1080, 22]]) {
         const t = await p.nowaKarta({ width: szer, height: wys });
         const n = narzedzia(t);
@@ -511,12 +513,11 @@ async function main() {
         }
         await t.karta.close();
       }
-    }
-
+    } },
     // A phone: the learner's own keyboard types into a text field, composing each word and
     // committing it (the DevTools protocol's IME calls), with a Polish letter composed that
     // cleaning removes, and the field's own editing keys; its echo shows in the terminal.
-    if (silnik === 'chromium') {
+    { nazwa: 'a phone', silniki: ['chromium'], przebieg: async () => {
       const t = await p.telefon();
       const n = narzedzia(t);
       await t.otworz(adres);
@@ -556,7 +557,9 @@ async function main() {
       await n.zacznijOdNowa();
       await t.karta.tap('#wpis');
       await t.karta.keyboard.type('1234');
-      await t.ocen(() => { const pole = document.getElementById('wpis'); pole.setSelectionRange(2, 2); pole.blur(); });
+      await t.karta.keyboard.press('ArrowLeft');
+      await t.karta.keyboard.press('ArrowLeft');
+      await t.ocen(() => { document.getElementById('wpis').blur(); });
       await t.karta.keyboard.type('ab');
       await n.czekaj('keys typed away from the field, at its caret', async () => (await n.wierszZachety()) === '12ab34', 5);
       await t.ocen(() => { document.getElementById('wpis').blur(); });
@@ -564,10 +567,9 @@ async function main() {
       await t.karta.keyboard.type('9');
       await n.czekaj('Home away from the field, then a key', async () => (await n.wierszZachety()) === '912ab34', 5);
       await cdp.detach();
-    }
-
+    } },
     // With JavaScript off, and without WebAssembly, the page says so in Polish.
-    if (silnik === 'chromium') {
+    { nazwa: 'a page that cannot start', silniki: ['chromium'], przebieg: async () => {
       const t = await p.nowaKarta({ width: 1300, height: 900 });
       await t.karta.setJavaScriptEnabled(false);
       await t.otworz(adres);
@@ -581,14 +583,51 @@ async function main() {
       const status = await u.ocen(() => document.getElementById('status').textContent);
       if (!status.includes('nie uruchamia programów WebAssembly')) blad(`without WebAssembly the page says ${JSON.stringify(status)}`);
       await u.karta.close();
-    }
+    } },
+  ];
+}
 
-    if (obce.length > 0) blad(`requests left the file: ${obce.slice(0, 5).join(', ')}`);
-    if (bledyStrony.length > 0) blad(`errors on the page: ${bledyStrony.join('; ')}`);
-    console.log(`${silnik}: every lesson as the golden files, the screen as a learner sees it`);
+// Each case starts from the page freshly opened, at the prompt; a failure is collected, and the
+// next case goes on. PRZYPADKI (a regular expression) runs only the cases whose names match.
+async function main() {
+  fs.mkdirSync(katalogWynikow, { recursive: true });
+  const p = await otworzPrzegladarke(silnik);
+  const bledyStrony = [];
+  const obce = [];
+  if (p.karta) {
+    p.karta.on('pageerror', (e) => bledyStrony.push(String(e)));
+    // The page itself, and data: URLs, whose bytes are in the file (the wasm is one).
+    p.karta.on('request', (zadanie) => {
+      const url = zadanie.url();
+      if (url !== adres && !url.startsWith('data:')) obce.push(url.slice(0, 100));
+    });
+  }
+  const n = narzedzia(p);
+  const wybrane = new RegExp(process.env.PRZYPADKI || '');
+  const bledy = [];
+  try {
+    const lista = przypadki(p, n);
+    const pierwszy = lista[0];
+    for (const przypadek of lista) {
+      if (!wybrane.test(przypadek.nazwa)) continue;
+      if (przypadek.silniki !== wszystkie && !przypadek.silniki.includes(silnik)) continue;
+      try {
+        const poczatek = Date.now();
+        await p.otworz(adres);
+        await n.czekajNaEkran(zacheta);
+        if (przypadek === pierwszy) console.log(`${silnik}: prompt visible ${Date.now() - poczatek} ms after loading`);
+        await przypadek.przebieg();
+      } catch (e) {
+        bledy.push(`${przypadek.nazwa}: ${e.message || e}`);
+      }
+    }
+    if (obce.length > 0) bledy.push(`requests left the file: ${obce.slice(0, 5).join(', ')}`);
+    if (bledyStrony.length > 0) bledy.push(`errors on the page: ${bledyStrony.join('; ')}`);
   } finally {
     await p.zamknij();
   }
+  if (bledy.length > 0) throw new Error(bledy.join('\n'));
+  console.log(`${silnik}: every lesson as the golden files, the screen as a learner sees it`);
 }
 
 main().catch((e) => {
