@@ -15,18 +15,26 @@ var NarracjaKrokow = (function () {
     return n.toLocaleString('pl-PL') + ' ' + odmien(n, jeden, kilka, wiele);
   }
 
+  // A place in the list as a pupil counts it, from 1 at the left: "2. miejsce od lewej".
+  function miejsce(indeks) {
+    return (indeks + 1) + '. miejsce od lewej';
+  }
+
   // Replays the recorded steps into states the view can draw: the list, where each number
-  // started (so that equal numbers can be told apart), the free place the key leaves, the size of
-  // the sorted part, the key held aside, the box to mark, and the step's sentence.
+  // started (so that equal numbers can be told apart), the free place the key leaves, the
+  // extent of the sorted part (during a pass, with the free place in it), the key held aside,
+  // the box to mark, and the step's sentence.
   function zbudujStany(kroki) {
     var poczatkowa = kroki[0].tablica;
     var n = poczatkowa.length;
     var skad = poczatkowa.map(function (_, i) { return i; });
+    var reszta = n === 2 ? 'z jednej pozostałej liczby (' + poczatkowa[1] + ')'
+      : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
     var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
                  kluczSkad: -1, znak: null, przebieg: 0,
                  zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
                          'posortowaną, na początku z jednej liczby (' + poczatkowa[0] + '), ' +
-                         'i nieposortowaną, z pozostałych ' + ile(n - 1, 'liczby', 'liczb', 'liczb') + '.' };
+                         'i nieposortowaną, ' + reszta + '.' };
     var wynik = [stan];
     kroki.forEach(function (krok, numer) {
       var p = krok.pozycja;
@@ -34,30 +42,31 @@ var NarracjaKrokow = (function () {
       stan = Object.assign({}, stan, { tablica: t, znak: null });
       if (krok.rodzaj === 'klucz') {
         stan.przebieg = p;
-        stan.granica = p;
+        stan.granica = p + 1;
         stan.luka = p;
         stan.klucz = krok.klucz;
         stan.kluczSkad = stan.skad[p];
-        stan.zdanie = 'Przebieg ' + p + ': bierzemy następną liczbę, ' + krok.klucz +
-                      ', z tablicy nieposortowanej i odkładamy ją na bok jako klucz.';
+        stan.zdanie = 'Przebieg ' + p + ': bierzemy z tablicy nieposortowanej następną liczbę (' +
+                      krok.klucz + ') i odkładamy ją na bok jako klucz.';
       } else if (krok.rodzaj === 'porownanie') {
         stan.znak = { pozycja: p, rodzaj: 'porownywana' };
+        var poczatek = 'Porównujemy liczbę ' + t[p] + ' z kluczem ' + stan.klucz + ': ';
         if (t[p] > stan.klucz) {
-          stan.zdanie = 'Porównujemy: ' + t[p] + ' jest większa od ' + stan.klucz +
-                        ', więc przesuwa się w prawo.';
+          stan.zdanie = poczatek + t[p] + ' jest większa, więc przesuwamy ją w prawo.';
+        } else if (t[p] === stan.klucz) {
+          stan.zdanie = poczatek + 'są równe, a równe liczby zachowują swoją kolejność, ' +
+                        'więc klucz trafi tuż za nią.';
         } else {
-          stan.zdanie = 'Porównujemy: ' + t[p] + ' nie jest większa od ' + stan.klucz +
-                        (t[p] === stan.klucz ? ' (jest równa, a równe liczby zachowują kolejność)'
-                                             : ' (jest mniejsza)') +
-                        ', więc klucz zatrzymuje się za nią.';
+          stan.zdanie = poczatek + t[p] + ' jest mniejsza, więc klucz trafi tuż za nią.';
         }
       } else if (krok.rodzaj === 'przesuniecie') {
         stan.skad = stan.skad.slice();
         stan.skad[p + 1] = stan.skad[p];
         stan.luka = p;
         stan.znak = { pozycja: p + 1, rodzaj: 'przesunieta' };
-        stan.zdanie = 'Liczba ' + t[p + 1] + ' przesuwa się o jedno miejsce w prawo; ' +
-                      'w tablicy stoi teraz dwa razy, a miejsce ' + (p + 1) + ' czeka na klucz.';
+        stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' +
+                      miejsce(p + 1) + '. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz ' +
+                      miejsce(p) + '.';
       } else {
         stan.skad = stan.skad.slice();
         stan.skad[p] = stan.kluczSkad;
@@ -67,17 +76,18 @@ var NarracjaKrokow = (function () {
         stan.granica = posortowanych;
         stan.klucz = null;
         stan.znak = { pozycja: p, rodzaj: 'wstawiona' };
-        var reszta = ' Tablica posortowana ma teraz ' +
-                     ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
+        var teraz = ' Tablica posortowana ma teraz ' +
+                    ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
         if (p === stan.przebieg) {
-          stan.zdanie = 'Nic się nie przesunęło: liczba ' + klucz + ' nadpisuje samą siebie ' +
-                        '(pozornie nic się nie zmienia) i staje się częścią tablicy posortowanej.' + reszta;
+          stan.zdanie = 'Nic się nie przesunęło: liczba ' + klucz + ' wraca na swoje miejsce, ' +
+                        'nadpisuje samą siebie (pozornie nic się nie zmienia) i staje się częścią ' +
+                        'tablicy posortowanej.' + teraz;
         } else if (p === 0) {
-          stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy ' + klucz +
-                        ' na pierwsze miejsce.' + reszta;
+          stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + klucz +
+                        ' na pierwsze miejsce od lewej.' + teraz;
         } else {
-          stan.zdanie = 'Wstawiamy ' + klucz + ' w wolne miejsce ' + (p + 1) + ', za liczbę ' +
-                        t[p - 1] + '.' + reszta;
+          stan.zdanie = 'Wstawiamy klucz ' + klucz + ' na wolne miejsce (' + miejsce(p) +
+                        '), tuż za liczbą ' + t[p - 1] + '.' + teraz;
         }
         if (numer === kroki.length - 1) {
           stan.zdanie += ' To był ostatni przebieg: nadrzędna pętla przeszła po elementach tylko raz ' +
@@ -87,6 +97,23 @@ var NarracjaKrokow = (function () {
       wynik.push(stan);
     });
     return wynik;
+  }
+
+  // The counter under the board: the step on show of all, and the pass.
+  function licznik(numer, stany) {
+    var stan = stany[numer];
+    var kroki = 'krok ' + numer + ' z ' + (stany.length - 1);
+    if (numer === 0) return 'Początek (' + kroki + ')';
+    var przebiegi = stan.tablica.length - 1;
+    return kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
+  }
+
+  // How long "Odtwarzaj" shows a state before the next, for a pupil to read its sentence: a
+  // second to look at the picture and 0.3 s a word (200 words a minute, an average 12-year-old's
+  // silent reading), times the speed chosen (1 for "średnio").
+  function czasCzytania(zdanie, tempo) {
+    var slowa = zdanie.split(/\s+/).filter(Boolean).length;
+    return Math.round(tempo * (1000 + 300 * slowa));
   }
 
   // The sentence over the view of a sort (`s`: the page's sort's summary, see
@@ -109,10 +136,12 @@ var NarracjaKrokow = (function () {
     if (wydrukowana === null || kroki[kroki.length - 1].tablica.join(' ') !== wydrukowana.join(' ')) {
       return { widac: false, zdanie: 'Zapisane kroki nie kończą się listą, którą wypisał program, więc ich nie pokazujemy.' };
     }
-    return { widac: true, zdanie: 'Twoje ' + ile(s.dlugosc, 'liczba', 'liczby', 'liczb') + ' posortowane tym samym ' +
-             'kodem, którego użył program: ' + liczby + '. Przyciski albo strzałki przechodzą od kroku do kroku.' };
+    return { widac: true, zdanie: 'Program posortował Twoje ' + ile(s.dlugosc, 'liczba', 'liczby', 'liczb') +
+             ' tym samym kodem: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
+             'strzałkami ← →.' };
   }
 
-  return { odmien: odmien, ile: ile, zbudujStany: zbudujStany, opis: opis };
+  return { odmien: odmien, ile: ile, zbudujStany: zbudujStany, opis: opis, licznik: licznik,
+           czasCzytania: czasCzytania };
 })();
 if (typeof module !== 'undefined') module.exports = NarracjaKrokow;

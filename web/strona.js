@@ -41,6 +41,7 @@
   // the zoom.
   function dopasuj(glebokosc) {
     // Measured anew after each change: a font's cells do not scale exactly with its size.
+    var najwieksza = 28;
     for (var proba = 0; proba < 4; proba++) {
       var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
       var czcionka = terminal.options.fontSize;
@@ -50,18 +51,27 @@
       var styl = getComputedStyle(document.body);
       var wolne = document.documentElement.clientWidth - parseFloat(styl.paddingLeft) -
                   parseFloat(styl.paddingRight) - 2 * 8 /* the terminal's padding */ - 6 /* outline */;
-      var nowa = Math.max(12, Math.min(28, Math.floor(wolne / (120 * kolumna))));
-      if (ekran.width > wolne + 0.5 && nowa >= czcionka) nowa = Math.max(12, czcionka - 1);
+      // A size found too wide stays too wide: the cells' widths are rounded, so the estimate
+      // from one size can point back to a larger one.
+      if (ekran.width > wolne + 0.5) najwieksza = Math.min(najwieksza, czcionka - 1);
+      var nowa = Math.max(12, Math.min(najwieksza, Math.floor(wolne / (120 * kolumna))));
       if (nowa !== czcionka) {
         terminal.options.fontSize = nowa;
         continue;
       }
       var kolumny = Math.max(20, Math.min(120, Math.floor(wolne / (kolumna * nowa))));
       var gora = el('terminal').getBoundingClientRect().top + window.scrollY + 8;
+      // Once the sort's steps are shown, the terminal leaves them room: the sorted list and the
+      // view's board, sentence and buttons on the screen together.
       var ponizej = 8 + 16 + el('koniec').offsetHeight +
-                    (el('pole-dotykowe').hidden ? 0 : el('pole-dotykowe').offsetHeight + 8);
+                    (el('pole-dotykowe').hidden ? 0 : el('pole-dotykowe').offsetHeight + 8) +
+                    (el('kroki').hidden ? 0 : el('kroki').offsetHeight + 16);
       var rzedy = Math.max(8, Math.floor((window.innerHeight - gora - ponizej) / wiersz));
-      if (kolumny === terminal.cols && rzedy === terminal.rows) return;
+      if (kolumny === terminal.cols && rzedy === terminal.rows) {
+        WidokKrokow.ustawCzcionke(terminal.options.fontSize);
+        odnosnikDoKrokow();
+        return;
+      }
       // In the output's turn, with the line being typed drawn anew at the new size; measured
       // again once it is done.
       konsola.zmienRozmiar(kolumny, rzedy);
@@ -72,6 +82,18 @@
   }
 
   function trwa() { return lekcja !== null && lekcja.status === null; }
+
+  // Where the view of the steps does not fit on the screen with the terminal (a phone), a link
+  // under the terminal leads to it.
+  function odnosnikDoKrokow() {
+    var widok = el('kroki');
+    el('do-krokow').hidden = widok.hidden || widok.getBoundingClientRect().bottom <= window.innerHeight;
+  }
+  el('do-krokow').addEventListener('click', function (z) {
+    z.preventDefault();
+    el('kroki').scrollIntoView({ block: 'start' });
+    el('kroki-plansza').focus({ preventScroll: true });
+  });
 
   // ---- Keys, typed text and pastes, as the console layer takes them.
   terminal.onData(function (dane) {
@@ -91,6 +113,7 @@
   function obsluzKlawisz(z) {
     var dzialanie = KonsolaWejscie.dzialanieKlawisza(z, terminal.hasSelection(), trwa());
     if (dzialanie === undefined || dzialanie === 'przegladarka') return dzialanie;
+    if (!trwa()) return 'przegladarka'; // the page's keys, once the lesson is over
     z.preventDefault();
     if (trwa()) konsola.wykonaj(dzialanie);
     return dzialanie;
@@ -143,7 +166,16 @@
   // the focus, the instruction says plainly where to click.
   document.addEventListener('keydown', function (z) {
     var cel = z.target;
-    if (!trwa() || z.ctrlKey || z.metaKey || z.altKey || z.defaultPrevented) return;
+    if (!trwa()) { // the arrows step the view, wherever the focus is but in a field
+      var wPolu = cel.closest && cel.closest('input, select, textarea:not(.xterm-helper-textarea)');
+      if ((z.key === 'ArrowLeft' || z.key === 'ArrowRight') && !z.defaultPrevented && !wPolu &&
+          !z.ctrlKey && !z.metaKey && !z.altKey && WidokKrokow.widac()) {
+        z.preventDefault();
+        WidokKrokow.przesun(z.key === 'ArrowRight' ? 1 : -1);
+      }
+      return;
+    }
+    if (z.ctrlKey || z.metaKey || z.altKey || z.defaultPrevented) return;
     if (cel !== document.body && cel !== document.documentElement && cel.closest &&
         cel.closest('button, input, select, textarea, a, [tabindex]')) return;
     if (z.key.length === 1) {
@@ -162,14 +194,21 @@
   });
 
   // ---- The end of a lesson, said in a pupil's words.
-  var slowaKonca = {
-    0: 'Gotowe: lekcja dobiegła końca. Aby zacząć jeszcze raz, naciśnij „Zacznij od nowa”.',
-    1: 'Lekcja skończyła się bez wyniku: zabrakło danych (Ctrl+D kończy wpisywanie) albo ' +
-       'pamięci. Aby spróbować jeszcze raz, naciśnij „Zacznij od nowa”.',
-    130: 'Lekcja została przerwana (Ctrl+C). Aby zacząć jeszcze raz, naciśnij „Zacznij od nowa”.',
-  };
-  var slowaBledu = 'Coś poszło nie tak i program przestał działać. Aby zacząć jeszcze raz, ' +
-                   'naciśnij „Zacznij od nowa”. (Szczegóły są w konsoli przeglądarki.)';
+  var odNowa = ' Aby zacząć jeszcze raz, kliknij (albo dotknij) „Zacznij od nowa”.';
+  function slowaKonca(status) {
+    if (status === 0) return 'Gotowe: lekcja dobiegła końca.' + odNowa;
+    if (status === 130) return 'Lekcja została przerwana klawiszami Ctrl+C.' + odNowa;
+    if (status === 1 && konsola.wejscieZamkniete()) {
+      return 'Lekcja skończyła się bez wyniku: wpisywanie zostało zakończone (Ctrl+D), zanim ' +
+             'program dostał liczby.' + odNowa;
+    }
+    if (status === 1) {
+      return 'Lekcja skończyła się bez wyniku: programowi zabrakło pamięci na tak długą listę. ' +
+             'Spróbuj krótszej.' + odNowa;
+    }
+    return 'Coś poszło nie tak i program przestał działać.' + odNowa +
+           ' (Szczegóły są w konsoli przeglądarki.)';
+  }
 
   // The focus stays where it is: an ENTER pressed just after the end must not start the next
   // lesson; the button is reachable with the mouse, a tap, or Tab.
@@ -177,7 +216,7 @@
     lekcja.status = status;
     lekcja.czytnik.domknij();
     konsola.zakoncz();
-    el('status').textContent = slowaKonca[status] || slowaBledu;
+    el('status').textContent = slowaKonca(status);
     el('od-nowa').hidden = false;
     el('instrukcja').classList.remove('uwaga');
   }
@@ -190,6 +229,7 @@
     el('od-nowa').hidden = true;
     el('przebieg').textContent = '';
     WidokKrokow.wyczysc();
+    el('do-krokow').hidden = true;
     pole.value = '';
     if (konsola !== null) konsola.zakoncz();
     kolejka.wyczysc();
@@ -222,6 +262,7 @@
         if (obecna.sortowanie !== null && !obecna.widokPokazany) {
           obecna.widokPokazany = true; // the sorted list is written by the time of this read
           pokazKroki(obecna);
+          dopasuj();
         }
         jej.czytaj(ile, oddaj);
       },

@@ -1,4 +1,4 @@
-// The view of the sort under the terminal: the learner's list as a row of boxes, stepped through
+// The view of the sort under the terminal: the learner's list as rows of boxes, stepped through
 // as the program's own insertion sort went, with the narration's sentence for each step
 // (web/narracja.js). It shows the steps that the page's sort recorded
 // (web/sortowanie_z_krokami.cpp); it sorts nothing itself.
@@ -9,82 +9,106 @@ var WidokKrokow = (function () {
   var stany = [];   // the view's states: the start, then one after each step
   var obecny = 0;   // the state on show
   var odtwarzanie = null; // the timer while playing
+  var skala = null; // the bars' scale, from the list's least and greatest numbers
+  var odstep = 4; // the boxes' gap, in pixels
 
-  function pudelko(wartosc, skad, klasy, najmniejsza, rozpietosc) {
+  // A box: its bar (as high as the number, over a visible floor), the number, and "nr", where
+  // the number stood in the learner's list.
+  function pudelko(wartosc, skad, klasy, zeSlupkiem) {
     var p = document.createElement('div');
     p.className = 'pudelko ' + klasy;
-    var slupek = document.createElement('div');
-    slupek.className = 'slupek';
-    var udzial = rozpietosc === 0 ? 1 : (wartosc - najmniejsza) / rozpietosc;
-    slupek.style.height = (0.4 + 3.6 * udzial).toFixed(2) + 'rem';
+    if (zeSlupkiem) {
+      var slupek = document.createElement('div');
+      slupek.className = 'slupek';
+      var udzial = skala.rozpietosc === 0 ? 1 : (wartosc - skala.najmniejsza) / skala.rozpietosc;
+      slupek.style.height = (0.5 + 2.5 * udzial).toFixed(2) + 'em';
+      p.append(slupek);
+    }
     var w = document.createElement('div');
     w.className = 'wartosc';
     w.textContent = String(wartosc);
     var i = document.createElement('div');
     i.className = 'indeks';
-    i.textContent = 'nr ' + (skad + 1); // where the number stood in the learner's list
-    p.append(slupek, w, i);
+    i.textContent = 'nr ' + (skad + 1);
+    p.append(w, i);
     return p;
+  }
+
+  // A part's bar under the boxes from `od` to `doKonca` of one row of the board, `szerokosc`
+  // pixels a box: it spans exactly them, and names its part where the words fit.
+  function pasek(klasa, nazwa, ile, szerokosc) {
+    var s = document.createElement('div');
+    s.className = 'pasek ' + klasa;
+    s.style.width = (ile * szerokosc + (ile - 1) * odstep) + 'px';
+    s.title = nazwa;
+    var napis = document.createElement('span');
+    napis.textContent = nazwa;
+    s.append(napis);
+    return s;
   }
 
   function narysuj() {
     var stan = stany[obecny];
     var t = stan.tablica;
-    var najmniejsza = Math.min.apply(null, t);
-    var rozpietosc = Math.max.apply(null, t) - najmniejsza;
     var plansza = el('kroki-plansza');
     plansza.textContent = '';
-    var szerokosc = Math.max.apply(null, t.map(function (v) { return String(v).length; }));
-    var kolumna = Math.max(2.6, 0.62 * szerokosc + 0.6) + 'rem';
-
-    var rzadKlucza = document.createElement('div');
-    rzadKlucza.className = 'rzad-klucza';
-    var rzad = document.createElement('div');
-    rzad.className = 'rzad';
-    for (var i = 0; i < t.length; i++) {
-      var miejsce = document.createElement('div');
-      miejsce.className = 'miejsce';
-      miejsce.style.minWidth = kolumna;
-      if (i === stan.luka && stan.klucz !== null) {
-        var k = pudelko(stan.klucz, stan.kluczSkad, 'klucz', najmniejsza, rozpietosc);
-        k.querySelector('.slupek').remove();
-        k.title = 'klucz';
-        miejsce.append(k);
+    // As many boxes a row as the board's width holds, all of one width: rows keep the reading
+    // order, so up to 50 numbers fit a classroom's screen and a phone's without scrolling sideways.
+    var cyfry = Math.max.apply(null, t.map(function (v) { return String(v).length; }));
+    var czcionka = parseFloat(getComputedStyle(plansza).fontSize);
+    var szerokosc = Math.ceil(Math.max(2.6, 0.62 * cyfry + 1) * czcionka);
+    var wRzedzie = Math.max(1, Math.floor((plansza.clientWidth - 8 + odstep) / (szerokosc + odstep)));
+    for (var od = 0; od < t.length; od += wRzedzie) {
+      var doKonca = Math.min(t.length, od + wRzedzie);
+      var rzadKlucza = document.createElement('div');
+      rzadKlucza.className = 'rzad-klucza';
+      var rzad = document.createElement('div');
+      rzad.className = 'rzad';
+      for (var i = od; i < doKonca; i++) {
+        var miejsce = document.createElement('div');
+        miejsce.className = 'miejsce';
+        miejsce.style.width = szerokosc + 'px';
+        if (i === stan.luka && stan.klucz !== null) {
+          var k = pudelko(stan.klucz, stan.kluczSkad, 'klucz', false);
+          k.title = 'klucz';
+          miejsce.append(k);
+        }
+        rzadKlucza.append(miejsce);
+        var klasy = i < stan.granica ? 'posortowana' : 'nieposortowana';
+        if (i === stan.luka) klasy += ' luka';
+        if (stan.znak !== null && stan.znak.pozycja === i) klasy += ' ' + stan.znak.rodzaj;
+        var b = pudelko(t[i], stan.skad[i], klasy, true);
+        b.style.width = szerokosc + 'px';
+        rzad.append(b);
       }
-      rzadKlucza.append(miejsce);
-      var klasy = i < stan.granica ? 'posortowana' : 'nieposortowana';
-      if (i === stan.luka) klasy += ' luka';
-      if (stan.znak !== null && stan.znak.pozycja === i) klasy += ' ' + stan.znak.rodzaj;
-      var b = pudelko(t[i], stan.skad[i], klasy, najmniejsza, rozpietosc);
-      b.style.minWidth = kolumna;
-      rzad.append(b);
+      var czesci = document.createElement('div');
+      czesci.className = 'czesci';
+      var posortowanych = Math.max(0, Math.min(doKonca, stan.granica) - od);
+      if (posortowanych > 0) czesci.append(pasek('posortowana', 'tablica posortowana', posortowanych, szerokosc));
+      if (doKonca - od > posortowanych) {
+        czesci.append(pasek('nieposortowana', 'tablica nieposortowana', doKonca - od - posortowanych, szerokosc));
+      }
+      plansza.append(rzadKlucza, rzad, czesci);
     }
-    var czesci = document.createElement('div');
-    czesci.className = 'czesci';
-    var posortowana = document.createElement('span');
-    posortowana.className = 'posortowana';
-    posortowana.textContent = 'tablica posortowana';
-    var nieposortowana = document.createElement('span');
-    nieposortowana.className = 'nieposortowana';
-    nieposortowana.textContent = 'tablica nieposortowana';
-    var odstep = 4; // the boxes' gap, in pixels
-    var szer = function (ilosc) { return 'calc(' + ilosc + ' * ' + kolumna + ' + ' + (ilosc - 1) * odstep + 'px)'; };
-    if (stan.granica > 0) { posortowana.style.width = szer(stan.granica); czesci.append(posortowana); }
-    if (stan.granica < t.length) { nieposortowana.style.width = szer(t.length - stan.granica); czesci.append(nieposortowana); }
-    plansza.append(rzadKlucza, rzad, czesci);
+    // A part's name is shown whole, or not at all where its bar is too short; the legend names it.
+    plansza.querySelectorAll('.pasek').forEach(function (p) {
+      if (p.scrollWidth > p.clientWidth) p.firstChild.hidden = true;
+    });
 
     el('kroki-zdanie').textContent = stan.zdanie;
-    var przebiegi = t.length - 1;
-    el('kroki-licznik').textContent = 'krok ' + obecny + ' z ' + (stany.length - 1) +
-      (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
+    el('kroki-licznik').textContent = NarracjaKrokow.licznik(obecny, stany);
     el('kroki-start').disabled = obecny === 0;
     el('kroki-wstecz').disabled = obecny === 0;
     el('kroki-naprzod').disabled = obecny === stany.length - 1;
   }
 
-  function idzDo(numer) {
+  // Shows state `numer`; `sledz`: the boxes in play brought into view, as on a phone, where the
+  // board is taller than the screen.
+  function idzDo(numer, sledz) {
     obecny = Math.max(0, Math.min(stany.length - 1, numer));
     narysuj();
+    var wGrze = el('kroki-plansza').querySelector('.porownywana, .przesunieta, .wstawiona, .luka');
+    if (sledz && wGrze !== null) wGrze.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 
   function zatrzymaj() {
@@ -93,28 +117,40 @@ var WidokKrokow = (function () {
     el('kroki-graj').textContent = '▶ Odtwarzaj';
   }
 
+  // Plays on at the pace of reading each sentence; with "po każdym przebiegu" ticked, it stops
+  // where a pass ends, the key written.
   function graj() {
     if (odtwarzanie !== null) { zatrzymaj(); return; }
-    if (obecny === stany.length - 1) idzDo(0);
+    if (obecny === stany.length - 1) idzDo(0, true);
     el('kroki-graj').textContent = '⏸ Pauza';
+    var czas = function () {
+      return NarracjaKrokow.czasCzytania(stany[obecny].zdanie, Number(el('kroki-tempo').value));
+    };
     var nastepny = function () {
       if (obecny >= stany.length - 1) { zatrzymaj(); return; }
-      idzDo(obecny + 1);
-      odtwarzanie = setTimeout(nastepny, Number(el('kroki-tempo').value));
+      idzDo(obecny + 1, true);
+      var koniecPrzebiegu = stany[obecny].znak !== null && stany[obecny].znak.rodzaj === 'wstawiona';
+      if (koniecPrzebiegu && el('kroki-przebiegami').checked) { zatrzymaj(); return; }
+      odtwarzanie = setTimeout(nastepny, czas());
     };
-    odtwarzanie = setTimeout(nastepny, Number(el('kroki-tempo').value));
+    odtwarzanie = setTimeout(nastepny, czas());
   }
 
-  el('kroki-start').addEventListener('click', function () { zatrzymaj(); idzDo(0); });
-  el('kroki-wstecz').addEventListener('click', function () { zatrzymaj(); idzDo(obecny - 1); });
-  el('kroki-naprzod').addEventListener('click', function () { zatrzymaj(); idzDo(obecny + 1); });
+  function przesun(o) {
+    zatrzymaj();
+    idzDo(obecny + o, true);
+  }
+
+  el('kroki-start').addEventListener('click', function () { zatrzymaj(); idzDo(0, true); });
+  el('kroki-wstecz').addEventListener('click', function () { przesun(-1); });
+  el('kroki-naprzod').addEventListener('click', function () { przesun(1); });
   el('kroki-graj').addEventListener('click', graj);
   el('kroki-widok').addEventListener('keydown', function (z) {
     if (z.target.tagName === 'SELECT' || (z.key !== 'ArrowLeft' && z.key !== 'ArrowRight')) return;
     z.preventDefault();
-    zatrzymaj();
-    idzDo(obecny + (z.key === 'ArrowRight' ? 1 : -1));
+    przesun(z.key === 'ArrowRight' ? 1 : -1);
   });
+  window.addEventListener('resize', function () { if (stany.length > 0) narysuj(); });
 
   return {
     // Hides the view, as a new lesson starts.
@@ -130,11 +166,22 @@ var WidokKrokow = (function () {
       var o = NarracjaKrokow.opis(kroki, podsumowanie, wydrukowana);
       el('kroki-opis').textContent = o.zdanie;
       el('kroki-widok').hidden = !o.widac;
+      el('kroki').hidden = false;
       if (o.widac) {
         stany = NarracjaKrokow.zbudujStany(kroki);
-        idzDo(0);
+        var t = stany[0].tablica;
+        skala = { najmniejsza: Math.min.apply(null, t), rozpietosc: Math.max.apply(null, t) - Math.min.apply(null, t) };
+        idzDo(0, false);
       }
-      el('kroki').hidden = false;
+    },
+    // Whether the view shows steps.
+    widac: function () { return !el('kroki').hidden && !el('kroki-widok').hidden; },
+    // An arrow key where the focus is elsewhere: a step back or forward.
+    przesun: przesun,
+    // The view's type follows the terminal's: `piksele` is its font size.
+    ustawCzcionke: function (piksele) {
+      el('kroki').style.setProperty('--czcionka-terminala', piksele + 'px');
+      if (stany.length > 0) narysuj();
     },
   };
 })();

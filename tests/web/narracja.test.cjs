@@ -35,33 +35,60 @@ test('the Polish plural for 1, 2, 5, 12, 22 and 112', () => {
 test('the states of 3 1 2: the parts, the key, and a sentence a step', () => {
   const stany = N.zbudujStany(kroki([3, 1, 2]));
   assert.strictEqual(stany.length, 10);
-  assert.deepStrictEqual(stany.map((s) => s.granica), [1, 1, 1, 1, 2, 2, 2, 2, 2, 3]);
+  // During a pass the sorted part holds the free place the key left.
+  assert.deepStrictEqual(stany.map((s) => s.granica), [1, 2, 2, 2, 2, 3, 3, 3, 3, 3]);
   assert.deepStrictEqual(stany.map((s) => s.klucz), [null, 1, 1, 1, null, 2, 2, 2, 2, null]);
-  assert.match(stany[0].zdanie, /na początku z jednej liczby \(3\)/);
-  assert.match(stany[1].zdanie, /^Przebieg 1: bierzemy następną liczbę, 1,/);
-  assert.match(stany[2].zdanie, /3 jest większa od 1/);
-  assert.match(stany[4].zdanie, /Doszliśmy do początku tablicy: wstawiamy 1 na pierwsze miejsce/);
-  assert.match(stany[9].zdanie, /To był ostatni przebieg/);
+  assert.deepStrictEqual(stany.map((s) => s.zdanie), [
+    'Tablica z liczbami dzielona jest logicznie na dwie tablice: posortowaną, na początku z jednej liczby (3), i nieposortowaną, z pozostałych 2 liczb.',
+    'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (1) i odkładamy ją na bok jako klucz.',
+    'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.',
+    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz 1. miejsce od lewej.',
+    'Doszliśmy do początku tablicy: wstawiamy klucz 1 na pierwsze miejsce od lewej. Tablica posortowana ma teraz 2 elementy.',
+    'Przebieg 2: bierzemy z tablicy nieposortowanej następną liczbę (2) i odkładamy ją na bok jako klucz.',
+    'Porównujemy liczbę 3 z kluczem 2: 3 jest większa, więc przesuwamy ją w prawo.',
+    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 3. miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz 2. miejsce od lewej.',
+    'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza, więc klucz trafi tuż za nią.',
+    'Wstawiamy klucz 2 na wolne miejsce (2. miejsce od lewej), tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
+      'To był ostatni przebieg: nadrzędna pętla przeszła po elementach tylko raz i cała tablica jest posortowana.',
+  ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.
   assert.deepStrictEqual(stany[9].skad, [1, 2, 0]);
+  assert.deepStrictEqual(stany.map((_, i) => N.licznik(i, stany)).slice(0, 2),
+    ['Początek (krok 0 z 9)', 'krok 1 z 9 · przebieg 1 z 2']);
 });
 
-test('equal numbers keep their order, and a key that moves nothing overwrites itself', () => {
-  const stany = N.zbudujStany(kroki([2, 2, 1]));
-  assert.match(stany[2].zdanie, /nie jest większa od 2 \(jest równa/);
-  assert.match(stany[3].zdanie, /nadpisuje samą siebie/);
-  assert.deepStrictEqual(stany[stany.length - 1].skad, [2, 0, 1]);
+test('a list of two, equal numbers, and a key that moves nothing', () => {
+  const stany = N.zbudujStany(kroki([2, 2]));
+  assert.match(stany[0].zdanie, /i nieposortowaną, z jednej pozostałej liczby \(2\)\.$/);
+  assert.strictEqual(stany[2].zdanie, 'Porównujemy liczbę 2 z kluczem 2: są równe, a równe liczby zachowują swoją kolejność, więc klucz trafi tuż za nią.');
+  assert.match(stany[3].zdanie, /^Nic się nie przesunęło: liczba 2 wraca na swoje miejsce, nadpisuje samą siebie/);
+  const rowne = N.zbudujStany(kroki([2, 2, 1]));
+  assert.deepStrictEqual(rowne[rowne.length - 1].skad, [2, 0, 1]);
 });
 
-test('the sentence over the view, by the list\'s length and the counts', () => {
+test('the sentence over the view, with the plural forms for 1, 2, 5, 12, 22 and 112', () => {
   const s = (dlugosc, porownania, przesuniecia) => ({ dlugosc, porownania, przesuniecia, najwiecej: 50 });
   const k = kroki([3, 1, 2]);
+  const widac = (dlugosc, porownania, przesuniecia) => N.opis(k, s(dlugosc, porownania, przesuniecia), [1, 2, 3]);
+  const zdania = [[2, 1, 1], [5, 2, 5], [12, 12, 22], [22, 22, 112], [50, 112, 0]].map((a) => widac(...a).zdanie);
+  const reszta = ' Między krokami przechodzisz przyciskami albo strzałkami ← →.';
+  assert.deepStrictEqual(zdania, [
+    'Program posortował Twoje 2 liczby tym samym kodem: wykonał 1 porównanie i 1 przesunięcie.' + reszta,
+    'Program posortował Twoje 5 liczb tym samym kodem: wykonał 2 porównania i 5 przesunięć.' + reszta,
+    'Program posortował Twoje 12 liczb tym samym kodem: wykonał 12 porównań i 22 przesunięcia.' + reszta,
+    'Program posortował Twoje 22 liczby tym samym kodem: wykonał 22 porównania i 112 przesunięć.' + reszta,
+    'Program posortował Twoje 50 liczb tym samym kodem: wykonał 112 porównań i 0 przesunięć.' + reszta,
+  ]);
+  assert.strictEqual(widac(3, 3, 2).widac, true);
   assert.match(N.opis([], s(0, 0, 0), null).zdanie, /^Lista jest pusta/);
   assert.match(N.opis([], s(1, 0, 0), null).zdanie, /^Lista ma jedną liczbę/);
   assert.strictEqual(N.opis([], s(60, 1770, 1770), null).zdanie,
     'Krok po kroku pokazujemy listy do 50 liczb, a ta ma 60 liczb. Sortowanie wykonało ' +
     `${(1770).toLocaleString('pl-PL')} porównań i ${(1770).toLocaleString('pl-PL')} przesunięć.`);
-  assert.deepStrictEqual(N.opis(k, s(3, 3, 2), [1, 2, 3]).widac, true);
-  assert.match(N.opis(k, s(3, 3, 2), [1, 2, 3]).zdanie, /3 porównania i 2 przesunięcia/);
   assert.strictEqual(N.opis(k, s(3, 3, 2), [1, 3, 2]).widac, false);
+});
+
+test('the pace of reading: a second and 0.3 s a word, times the speed chosen', () => {
+  assert.strictEqual(N.czasCzytania('Porównujemy liczbę 3 z kluczem 1.', 1), 1000 + 6 * 300);
+  assert.strictEqual(N.czasCzytania('jedno dwa', 1.6), Math.round(1.6 * 1600));
 });

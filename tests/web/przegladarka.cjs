@@ -231,11 +231,11 @@ function przypadki(p, n) {
       }
       await czekaj('the view of the steps', async () => (await widok()).widac, 5);
       const krokiWidoku = [
-        ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy następną liczbę, 1,'],
-        ['#kroki-naprzod', 'krok 2 z 9', '3 jest większa od 1, więc przesuwa się w prawo'],
-        ['#kroki-naprzod', 'krok 3 z 9', 'przesuwa się o jedno miejsce w prawo'],
-        ['#kroki-wstecz', 'krok 2 z 9', '3 jest większa od 1'],
-        ['#kroki-start', 'krok 0 z 9', 'dzielona jest logicznie na dwie tablice'],
+        ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)'],
+        ['#kroki-naprzod', 'krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.'],
+        ['#kroki-naprzod', 'krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej.'],
+        ['#kroki-wstecz', 'krok 2 z 9', 'z kluczem 1'],
+        ['#kroki-start', 'Początek (krok 0 z 9)', 'dzielona jest logicznie na dwie tablice'],
       ];
       for (const [przycisk, licznik, zdanie] of krokiWidoku) {
         await p.kliknij(przycisk);
@@ -249,6 +249,10 @@ function przypadki(p, n) {
       await sprawdzKoniec('droga_jednego_wejscia', 0, 'Gotowe');
       await sprawdzDostepnosc(p, "at a lesson's end");
       await sprawdzBajty('droga_jednego_wejscia', oczekiwane('droga_jednego_wejscia'));
+      // Once the lesson is over, the arrow keys step the view wherever the focus is.
+      await wpisz(['ArrowRight'], ['ArrowRight'], ['ArrowLeft']);
+      const poStrzalkach = await widok();
+      if (!poStrzalkach.licznik.startsWith('krok 1 z 9')) blad(`after the end, the arrows step to ${poStrzalkach.licznik}`);
       // An ENTER just after the end starts nothing: the result stays for the teacher to see.
       await wpisz('\r');
       await new Promise((r) => setTimeout(r, 300));
@@ -484,34 +488,105 @@ function przypadki(p, n) {
       await wpisz(ctrl('u'), '4\r', '\r');
       await sprawdzKoniec('copy and paste', 0, 'Gotowe');
     } },
-    // A classroom's screens: at 1366 by 768 the sorted list and the end message show without
-    // scrolling the page; at 1920 by 1080 the font grows.
-    { nazwa: "a classroom's screens", silniki: ['chromium'], przebieg: async () => {
-      for (const [szer, wys, najmniejszaCzcionka] of [[1366, 768, 16], [1920, 1080, 22]]) {
-        const t = await p.nowaKarta({ width: szer, height: wys });
-        const n = narzedzia(t);
-        await t.otworz(adres);
-        await n.czekajNaEkran(zacheta);
-        await t.kliknij('#terminal');
-        await t.wpisz('5 3 8 1\r');
-        await n.czekajNaEkran(zachetaKoncowa);
-        await t.wpisz('\r');
-        await n.sprawdzKoniec(`${szer} × ${wys}`, 0, 'Gotowe');
-        const ekranKlasy = await t.ocen(() => {
-          const b = window.terminal.buffer.active;
-          let lista = -1;
-          for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
-            if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane')) lista = y;
+    // A classroom's screens: once "5 3 8 1" is sorted, the sorted list and the view's board,
+    // sentence and "Krok naprzód" are all on the screen, the page not scrolled; the view's type
+    // follows the terminal's; a box that nothing has touched keeps its bar's height; and once the
+    // lesson is over, the end message and the button show too.
+    { nazwa: "a classroom's screens", silniki: wszystkie, przebieg: async () => {
+      try {
+        for (const [szer, wys, najmniejszaCzcionka] of [[1366, 768, 16], [1920, 1080, 22], [1280, 800, 14]]) {
+          await p.rozmiar(szer, wys);
+          await p.otworz(adres);
+          await czekajNaEkran(zacheta);
+          await p.kliknij('#terminal');
+          await wpisz('5 3 8 1\r');
+          await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+          const naEkranie = () => p.ocen(() => {
+            const b = window.terminal.buffer.active;
+            let lista = false;
+            for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
+              if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane')) lista = true;
+            }
+            const wOknie = (id) => {
+              const r = document.getElementById(id).getBoundingClientRect();
+              return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+            };
+            const px = (s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize);
+            return { lista, plansza: wOknie('kroki-plansza'), zdanie: wOknie('kroki-zdanie'),
+                     naprzod: wOknie('kroki-naprzod'), przewiniete: scrollY, kolumny: window.terminal.cols,
+                     czcionka: window.terminal.options.fontSize, tekst: px('#kroki-zdanie'),
+                     wartosc: px('.pudelko .wartosc'), nr: px('.pudelko .indeks') };
+          });
+          const dobrze = (e) => e.lista && e.plansza && e.zdanie && e.naprzod && e.przewiniete === 0 &&
+            e.kolumny === 120 && e.czcionka >= najmniejszaCzcionka && e.tekst >= 0.8 * e.czcionka &&
+            e.wartosc >= 0.8 * e.czcionka && e.nr >= 12;
+          const wynik = await czekaj(`at ${szer} × ${wys} the sorted list and the view together`,
+            async () => dobrze(await naEkranie()), 5).catch((e) => e);
+          await new Promise((r) => setTimeout(r, 300)); // WebKitGTK's picture lags its page
+          await p.zrzut(path.join(katalogWynikow, `klasa-${szer}x${wys}-${silnik}.png`));
+          if (wynik instanceof Error) blad(`${wynik.message.split('\n')[0]}: ${JSON.stringify(await naEkranie())}`);
+          // "1" (nr 4) is untouched until the last pass: its bar stays as high at every step.
+          const wysokosci = [];
+          for (let krok = 0; krok < 8; krok++) {
+            wysokosci.push(await p.ocen(() => Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko'))
+              .find((b) => b.querySelector('.indeks').textContent === 'nr 4').querySelector('.slupek').offsetHeight));
+            await p.kliknij('#kroki-naprzod');
           }
-          return { lista, przewiniete: window.scrollY, kolumny: window.terminal.cols,
-                   czcionka: window.terminal.options.fontSize,
-                   status: document.getElementById('od-nowa').getBoundingClientRect().bottom, wys: window.innerHeight };
-        });
-        if (ekranKlasy.lista < 0 || ekranKlasy.przewiniete !== 0 || ekranKlasy.status > ekranKlasy.wys ||
-            ekranKlasy.kolumny !== 120 || ekranKlasy.czcionka < najmniejszaCzcionka) {
-          blad(`at ${szer} × ${wys}: ${JSON.stringify(ekranKlasy)}`);
+          if (new Set(wysokosci).size !== 1) blad(`at ${szer} × ${wys} an untouched bar changes height: ${wysokosci}`);
+          await p.kliknij('#terminal');
+          await wpisz('\r');
+          await sprawdzKoniec(`${szer} × ${wys}`, 0, 'Gotowe');
+          const koniec = await p.ocen(() => document.getElementById('od-nowa').getBoundingClientRect().bottom <= innerHeight);
+          if (!koniec) blad(`at ${szer} × ${wys} the end's button is below the window`);
         }
-        await t.karta.close();
+      } finally {
+        await p.rozmiar(1300, 900);
+      }
+    } },
+    // 50 numbers at 1366 by 768: every box within the window's width, the page not scrolled
+    // sideways, and each part's bar spanning exactly the boxes of its part, row by row.
+    { nazwa: 'fifty numbers on a classroom screen', silniki: wszystkie, przebieg: async () => {
+      try {
+        await p.rozmiar(1366, 768);
+        await p.otworz(adres);
+        await czekajNaEkran(zacheta);
+        await p.kliknij('#terminal');
+        const liczby = Array.from({ length: 50 }, (_, i) => (i % 3 === 0 ? -2147483648 + i : ((i * 37) % 101) - 50));
+        await wpisz(liczby.join(' ') + '\r');
+        await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+        for (let krok = 0; krok < 40; krok++) {
+          const g = await p.ocen(() => {
+            const pudelka = Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko'));
+            const poza = pudelka.filter((b) => { const r = b.getBoundingClientRect(); return r.left < 0 || r.right > innerWidth; }).length;
+            // Each row's bars against its boxes: the sorted part's from the row's first box.
+            const zle = [];
+            document.querySelectorAll('#kroki-plansza .czesci').forEach((czesci) => {
+              const rzad = czesci.previousElementSibling;
+              const bx = Array.from(rzad.children);
+              let od = 0;
+              for (const pasek of czesci.children) {
+                const klasa = pasek.classList.contains('posortowana') ? 'posortowana' : 'nieposortowana';
+                let ile = 0;
+                while (od + ile < bx.length && bx[od + ile].classList.contains(klasa)) ile++;
+                const r = pasek.getBoundingClientRect();
+                const lewy = bx[od].getBoundingClientRect().left;
+                const prawy = bx[od + ile - 1].getBoundingClientRect().right;
+                if (ile === 0 || Math.abs(r.left - lewy) > 1 || Math.abs(r.right - prawy) > 1) zle.push(klasa);
+                od += ile;
+              }
+              if (od !== bx.length) zle.push('boxes with no bar');
+            });
+            return { poza, zle, szeroka: document.documentElement.scrollWidth > innerWidth };
+          });
+          if (g.poza > 0 || g.zle.length > 0 || g.szeroka) blad(`50 numbers, step ${krok}: ${JSON.stringify(g)}`);
+          await p.kliknij('#kroki-naprzod');
+        }
+        await p.zrzut(path.join(katalogWynikow, `piecdziesiat-${silnik}.png`));
+        await p.kliknij('#terminal');
+        await wpisz('\r');
+        await sprawdzKoniec('50 numbers', 0, 'Gotowe');
+      } finally {
+        await p.rozmiar(1300, 900);
       }
     } },
     // A phone: the learner's own keyboard types into a text field, composing each word and
@@ -567,6 +642,35 @@ function przypadki(p, n) {
       await t.karta.keyboard.type('9');
       await n.czekaj('Home away from the field, then a key', async () => (await n.wierszZachety()) === '912ab34', 5);
       await cdp.detach();
+
+      // After the sort a link under the terminal leads to the view, which does not fit beside
+      // it; stepping through a list of 20, the box in play is always on the screen.
+      await t.karta.keyboard.press('Enter');
+      await n.czekajNaEkran(zachetaKoncowa);
+      await t.karta.keyboard.press('Enter');
+      await n.sprawdzKoniec('phone, away from the field', 0, 'Gotowe');
+      await n.zacznijOdNowa();
+      await t.karta.tap('#wpis');
+      await t.karta.keyboard.type('7 2 9 4 1 12 5 18 3 11 20 6 15 8 13 10 19 14 17 16');
+      await t.karta.keyboard.press('Enter');
+      await n.czekaj('the link to the view on the screen', () => t.ocen(() => {
+        const a = document.getElementById('do-krokow');
+        const r = a.getBoundingClientRect();
+        return !a.hidden && r.top >= 0 && r.bottom <= innerHeight;
+      }), 10);
+      await t.karta.tap('#do-krokow');
+      const ileKrokow = await t.ocen(() => window.lekcja.kroki().length);
+      for (let krok = 1; krok <= ileKrokow; krok++) {
+        await t.karta.tap('#kroki-naprzod');
+        const r = await t.ocen(() => {
+          const b = document.querySelector('#kroki-plansza .porownywana, #kroki-plansza .przesunieta, #kroki-plansza .wstawiona');
+          if (!b) return null;
+          const g = b.getBoundingClientRect();
+          return [Math.round(g.top), Math.round(g.bottom), innerHeight];
+        });
+        if (r && (r[0] < 0 || r[1] > r[2])) blad(`phone, step ${krok} of ${ileKrokow}: the box in play is off the screen: ${r}`);
+      }
+      await t.zrzut(path.join(katalogWynikow, 'telefon-kroki.png'));
     } },
     // With JavaScript off, and without WebAssembly, the page says so in Polish.
     { nazwa: 'a page that cannot start', silniki: ['chromium'], przebieg: async () => {

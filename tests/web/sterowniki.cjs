@@ -21,7 +21,8 @@ function profil(nazwa) {
 
 // A driver: otworz(url), ocen(function, ...args) in the page, wpisz(text typed as keys, \r for
 // ENTER), klawisz(name, [modifiers]) with names as in KeyboardEvent.key, kliknij(selector),
-// zrzut(png), zamknij(); `karta` is puppeteer's page, and telefon() a phone's, where there are.
+// zrzut(png), rozmiar(width, height) of the viewport, zamknij(); `karta` is puppeteer's page,
+// and telefon() a phone's, where there are.
 async function puppeteerowy(silnik) {
   const puppeteer = require('puppeteer-core');
   const katalog = profil(silnik);
@@ -47,6 +48,8 @@ async function puppeteerowy(silnik) {
       },
       kliknij: (selektor) => karta.click(selektor),
       zrzut: (plik) => karta.screenshot({ path: plik }),
+      // The viewport made `w` by `h` CSS pixels.
+      rozmiar: (w, h) => karta.setViewport({ ...widok, width: w, height: h }),
     };
   };
   return {
@@ -117,6 +120,17 @@ async function webkit() {
       return a.perform();
     },
     kliknij: async (selektor) => (await d.findElement(By.css(selektor))).click(),
+    // The viewport made `w` by `h` CSS pixels: the window, less what the browser takes of it.
+    rozmiar: async (w, h) => {
+      let okno = { width: w, height: h };
+      for (let proba = 0; proba < 5; proba++) {
+        await d.manage().window().setRect(okno);
+        await new Promise((r) => setTimeout(r, 200)); // the window takes its size
+        const [szer, wys] = await d.executeScript(() => [innerWidth, innerHeight]);
+        if (szer === w && wys === h) return;
+        okno = { width: okno.width + w - szer, height: okno.height + h - wys };
+      }
+    },
     zrzut: async (plik) => fs.writeFileSync(plik, Buffer.from(await d.takeScreenshot(), 'base64')),
     zamknij: async () => {
       try { await d.quit(); } finally { sterownik.kill(); }

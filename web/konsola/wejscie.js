@@ -70,6 +70,7 @@ var KonsolaWejscie = (function (Linia) {
     var czytal = false; // the program has read, or waits to
     var zalegle = []; // what was typed before that
     var skonczona = false;
+    var zamkniete = false; // the end of input delivered
     var koduj = new TextEncoder();
 
     function ekran() {
@@ -120,6 +121,7 @@ var KonsolaWejscie = (function (Linia) {
         return zLiniaNowa ? '\n' : '';
       });
       linia = Linia.nowa();
+      if (!zLiniaNowa && tekst === '') zamkniete = true;
       gotowe.push(zLiniaNowa ? koduj.encode(tekst + '\n') : tekst === '' ? null : koduj.encode(tekst));
       obsluzCzekajacego();
     }
@@ -197,6 +199,8 @@ var KonsolaWejscie = (function (Linia) {
           return rysowana === null ? '' : Linia.narysuj(rysowana, rysunek, ekran());
         });
       },
+      // Whether the end of input has been delivered (Ctrl-D at an empty line).
+      wejscieZamkniete: function () { return zamkniete; },
       // The lesson has ended: what is typed from now on does nothing.
       zakoncz: function () { skonczona = true; czekajacy = null; },
     };
