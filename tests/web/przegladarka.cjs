@@ -179,6 +179,20 @@ function przypadki(p, n) {
       }
       const kolumny = await p.ocen(() => window.terminal.cols);
       if (kolumny !== 120) blad(`a ${1300}-pixel window shows ${kolumny} columns, not 120`);
+      // The definition as drawn at the prompt (once the renderer has drawn it): the grey text's
+      // colour is neither black nor its black background.
+      const szary = () => p.ocen(() => {
+        const span = Array.from(document.querySelectorAll('.xterm-rows span'))
+          .find((s) => s.textContent.startsWith('Tablica z liczbami'));
+        if (!span) return null;
+        const styl = getComputedStyle(span);
+        return { kolor: styl.color, tlo: styl.backgroundColor };
+      });
+      await czekaj('the definition drawn', async () => (await szary()) !== null, 5);
+      const grey = await szary();
+      if (grey.kolor === 'rgb(0, 0, 0)' || grey.kolor === grey.tlo) {
+        blad(`the definition's grey is not visible: ${JSON.stringify(grey)}`);
+      }
       await p.kliknij('#terminal');
       await wpisz('3 1 2\r');
       await czekajNaEkran(zachetaKoncowa);
@@ -203,20 +217,6 @@ function przypadki(p, n) {
       if (!tytul || !tytul.bold || !tytul.paleta || tytul.kolor !== 6) blad(`the title is not bold cyan: ${JSON.stringify(tytul)}`);
       if (!definicja || !definicja.paleta || definicja.kolor !== 8) blad(`the definition is not bright black: ${JSON.stringify(definicja)}`);
       if (!lista || !lista.paleta || lista.kolor !== 2) blad(`the sorted list is not green: ${JSON.stringify(lista)}`);
-      // And as drawn (once the renderer has drawn it): the grey text's colour is neither black nor
-      // its black background.
-      const szary = () => p.ocen(() => {
-        const span = Array.from(document.querySelectorAll('.xterm-rows span'))
-          .find((s) => s.textContent.startsWith('Tablica z liczbami'));
-        if (!span) return null;
-        const styl = getComputedStyle(span);
-        return { kolor: styl.color, tlo: styl.backgroundColor };
-      });
-      await czekaj('the definition drawn', async () => (await szary()) !== null, 5);
-      const grey = await szary();
-      if (grey.kolor === 'rgb(0, 0, 0)' || grey.kolor === grey.tlo) {
-        blad(`the definition's grey is not visible: ${JSON.stringify(grey)}`);
-      }
       await p.zrzut(path.join(katalogWynikow, `${silnik}.png`));
 
       // The sort's steps for 3 1 2, recorded by the program's own sort, and the view of them.
