@@ -182,10 +182,19 @@ var KonsolaWejscie = (function (Linia) {
       // The terminal resized in the output's turn: it is reset and given again, at its new size,
       // what it showed up to the echo, and the echo is drawn anew from where that leaves the
       // cursor. (xterm.js itself would cut the cursor's row at a narrower width, and the rows
-      // below the cursor at a lower height.)
+      // below the cursor at a lower height.) A new height alone, with no row below the cursor's,
+      // is xterm.js's to make.
       zmienRozmiar: function (kolumny, wiersze) {
         kolejka.dopisz(function () {
           if (kolumny === terminal.cols && wiersze === terminal.rows) return '';
+          var ponizej = rysunek.start !== null && rysunek.gdzie.w !== rysunek.koniec.w;
+          var naKoncuWiersza = terminal.buffer.active.cursorX >= terminal.cols;
+          if (kolumny === terminal.cols && !ponizej && !naKoncuWiersza) {
+            // Only the height, with nothing below the cursor's row, and the cursor not held at a
+            // full row's end (a resize moves it back a column): xterm.js keeps every row.
+            terminal.resize(kolumny, wiersze);
+            return '';
+          }
           var zapis = Linia.zapisDoEcha(rysunek, ekran());
           terminal.resize(kolumny, wiersze);
           rysunek = Linia.nowyRysunek();
