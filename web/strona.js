@@ -113,9 +113,9 @@
   function obsluzKlawisz(z) {
     var dzialanie = KonsolaWejscie.dzialanieKlawisza(z, terminal.hasSelection(), trwa());
     if (dzialanie === undefined || dzialanie === 'przegladarka') return dzialanie;
-    if (!trwa()) return 'przegladarka'; // the page's keys, once the lesson is over
+    if (!trwa()) return 'przegladarka'; // once the lesson is over, the keys are the page's
     z.preventDefault();
-    if (trwa()) konsola.wykonaj(dzialanie);
+    konsola.wykonaj(dzialanie);
     return dzialanie;
   }
   terminal.attachCustomKeyEventHandler(function (z) {

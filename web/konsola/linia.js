@@ -309,6 +309,6 @@ var KonsolaLinia = (function (Echo) {
   }
 
   return { nowa: nowa, nowyRysunek: nowyRysunek, zmien: zmien, edycja: edycja, narysuj: narysuj,
-           zapisDoEcha: zapisDoEcha, zapisWierszy: zapisWierszy };
+           zapisDoEcha: zapisDoEcha };
 })(typeof KonsolaEcho !== 'undefined' ? KonsolaEcho : require('./echo.js'));
 if (typeof module !== 'undefined') module.exports = KonsolaLinia;
