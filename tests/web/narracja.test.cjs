@@ -32,7 +32,7 @@ test('the Polish plural for 1, 2, 5, 12, 22 and 112', () => {
     (1000).toLocaleString('pl-PL') + ' liczb']);
 });
 
-test('the states of 3 1 2: the parts, the key, and a sentence a step', () => {
+test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () => {
   const stany = N.zbudujStany(kroki([3, 1, 2]));
   assert.strictEqual(stany.length, 10);
   // During a pass the sorted part holds the free place the key left.
