@@ -90,5 +90,5 @@ test('the sentence over the view, with the plural forms for 1, 2, 5, 12, 22 and 
 
 test('the pace of reading: a second and 0.3 s a word, times the speed chosen', () => {
   assert.strictEqual(N.czasCzytania('Porównujemy liczbę 3 z kluczem 1.', 1), 1000 + 6 * 300);
-  assert.strictEqual(N.czasCzytania('jedno dwa', 1.6), Math.round(1.6 * 1600));
+  assert.strictEqual(N.czasCzytania('jedno dwa', 1.5), 2400);
 });
