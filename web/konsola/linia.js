@@ -4,10 +4,11 @@
 var KonsolaLinia = (function (Echo) {
   'use strict';
 
-  // A line: its text, the cursor in it (an index in UTF-16 units), and what changed since it was
-  // drawn: from where (Infinity: nothing; -1: somewhere), or only `dopisek` added at the end.
+  // A line: its text, the cursor in it (an index in UTF-16 units), what changed since it was
+  // drawn: from where (Infinity: nothing; -1: somewhere), or only `dopisek` added at the end;
+  // and whether a drawing of it waits in the output queue.
   function nowa() {
-    return { tekst: '', kursor: 0, zmianaOd: Infinity, dopisek: null };
+    return { tekst: '', kursor: 0, zmianaOd: Infinity, dopisek: null, zaplanowana: false };
   }
 
   // What the terminal shows of a line: the text drawn, where the echo starts (null until the
