@@ -170,7 +170,8 @@ var WidokKrokow = (function () {
       if (o.widac) {
         stany = NarracjaKrokow.zbudujStany(kroki);
         var t = stany[0].tablica;
-        skala = { najmniejsza: Math.min.apply(null, t), rozpietosc: Math.max.apply(null, t) - Math.min.apply(null, t) };
+        var najmniejsza = Math.min.apply(null, t);
+        skala = { najmniejsza: najmniejsza, rozpietosc: Math.max.apply(null, t) - najmniejsza };
         idzDo(0, false);
       }
     },

@@ -168,7 +168,8 @@ var KonsolaLinia = (function (Echo) {
   function odtworz(nowy, rysunek, ekran) {
     var bufor = ekran.bufor;
     var pierwszy = bufor.baseY + ekran.gora; // the line's first row in the buffer
-    var wyjscie = '\x1bc' + (pierwszy >= 0 ? zapisWierszy(bufor, pierwszy, rysunek.start.k) : '') + '\x1b[0m';
+    // After the reset, and after zapisWierszy(), the colours are the default ones.
+    var wyjscie = '\x1bc' + (pierwszy >= 0 ? zapisWierszy(bufor, pierwszy, rysunek.start.k) : '');
     var start = pierwszy >= 0 ? rysunek.start : { w: 0, k: 0 };
     rysunek.start = start;
     rysunek.tekst = nowy;

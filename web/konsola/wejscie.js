@@ -113,7 +113,7 @@ var KonsolaWejscie = (function (Linia) {
     // line goes without one, and at an empty line the end of input does.
     function zakonczLinie(zLiniaNowa) {
       var tekst = linia.tekst;
-      Linia.zmien(linia, tekst, tekst.length);
+      Linia.edycja.naKoniec(linia);
       zaplanujRysowanie();
       kolejka.dopisz(function () {
         rysunek = Linia.nowyRysunek();
@@ -140,7 +140,7 @@ var KonsolaWejscie = (function (Linia) {
         return;
       } else if (dzialanie === 'przerwij') {
         skonczona = true;
-        Linia.zmien(linia, linia.tekst, linia.tekst.length);
+        Linia.edycja.naKoniec(linia);
         zaplanujRysowanie();
         kolejka.dopisz('^C\n');
         czekajacy = null; // the program's read is never answered
