@@ -16,11 +16,23 @@ add_custom_command(OUTPUT "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
   DEPENDS web/package.json web/package-lock.json
   COMMENT "npm ci: xterm.js and the tests' packages, as web/package-lock.json pins them" VERBATIM)
 
-# The page's own scripts, in the order the page runs them: the console layer (DOM-free, and run
-# by the node tests too), the narration of the sort's steps and their view, then the glue.
+# The sort's code for the page's code panel, read from its header at each build: a change to the
+# sort changes the panel, with no other edit.
+set(kod_sortowania "${CMAKE_BINARY_DIR}/kod_sortowania.js")
+add_custom_command(OUTPUT "${kod_sortowania}"
+  COMMAND ${NODE_JS_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/kod_sortowania.cjs"
+          "${PROJECT_SOURCE_DIR}/src/numbers/sortowanie.hpp" src/numbers/sortowanie.hpp
+          "${kod_sortowania}"
+  DEPENDS web/kod_sortowania.cjs src/numbers/sortowanie.hpp VERBATIM)
+
+# The page's own scripts, in the order the page runs them: the sort's code, the console layer
+# (DOM-free, and run by the node tests too), the narration of the sort's steps, the exercise and
+# the example lists (DOM-free too), the view and the chart of the cost, then the glue.
 set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.js
-    web/konsola/wejscie.js web/narracja.js web/widok.js web/strona.js)
+    web/konsola/wejscie.js web/narracja.js web/cwiczenie.js web/przyklady.js web/widok.js
+    web/koszt.js web/strona.js)
 list(TRANSFORM skrypty_strony PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sciezki_skryptow)
+list(PREPEND sciezki_skryptow "${kod_sortowania}")
 
 # The page's shell: web/szablon_strony.html with xterm.js, its styles and the page's own scripts
 # inlined; emcc puts the program in place of {{{ SCRIPT }}}.
@@ -30,7 +42,7 @@ add_custom_command(OUTPUT "${powloka}"
           -D "XTERM_JS=${xterm}/lib/xterm.js" -D "XTERM_CSS=${xterm}/css/xterm.css"
           -D "SKRYPTY=${sciezki_skryptow}" -D "WYNIK=${powloka}"
           -P "${PROJECT_SOURCE_DIR}/web/powloka.cmake"
-  DEPENDS web/szablon_strony.html ${skrypty_strony} web/powloka.cmake "${xterm}/lib/xterm.js"
+  DEPENDS web/szablon_strony.html ${sciezki_skryptow} web/powloka.cmake "${xterm}/lib/xterm.js"
           "${xterm}/css/xterm.css" VERBATIM)
 add_custom_target(powloka DEPENDS "${powloka}")
 

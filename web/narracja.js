@@ -23,7 +23,7 @@ var NarracjaKrokow = (function () {
   // Replays the recorded steps into states the view can draw: the list, where each number
   // started (so that equal numbers can be told apart), the free place the key leaves, the
   // extent of the sorted part (during a pass, with the free place in it), the key held aside,
-  // the box to mark, and the step's sentence.
+  // the box to mark, the step's kind and sentence, and the comparisons and moves made so far.
   function zbudujStany(kroki) {
     var poczatkowa = kroki[0].tablica;
     var n = poczatkowa.length;
@@ -31,7 +31,7 @@ var NarracjaKrokow = (function () {
     var reszta = n === 2 ? 'z jednej pozostałej liczby (' + poczatkowa[1] + ')'
       : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
     var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
-                 kluczSkad: -1, znak: null, przebieg: 0,
+                 kluczSkad: -1, znak: null, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
                  zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
                          'posortowaną, na początku z jednej liczby (' + poczatkowa[0] + '), ' +
                          'i nieposortowaną, ' + reszta + '.' };
@@ -39,7 +39,7 @@ var NarracjaKrokow = (function () {
     kroki.forEach(function (krok, numer) {
       var p = krok.pozycja;
       var t = krok.tablica;
-      stan = Object.assign({}, stan, { tablica: t, znak: null });
+      stan = Object.assign({}, stan, { tablica: t, znak: null, rodzaj: krok.rodzaj });
       if (krok.rodzaj === 'klucz') {
         stan.przebieg = p;
         stan.granica = p + 1;
@@ -50,6 +50,7 @@ var NarracjaKrokow = (function () {
                       krok.klucz + ') i odkładamy ją na bok jako klucz.';
       } else if (krok.rodzaj === 'porownanie') {
         stan.znak = { pozycja: p, rodzaj: 'porownywana' };
+        stan.porownania++;
         var poczatek = 'Porównujemy liczbę ' + t[p] + ' z kluczem ' + stan.klucz + ': ';
         if (t[p] > stan.klucz) {
           stan.zdanie = poczatek + t[p] + ' jest większa, więc przesuwamy ją w prawo.';
@@ -64,6 +65,7 @@ var NarracjaKrokow = (function () {
         stan.skad[p + 1] = stan.skad[p];
         stan.luka = p;
         stan.znak = { pozycja: p + 1, rodzaj: 'przesunieta' };
+        stan.przesuniecia++;
         stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' +
                       miejsce(p + 1) + '. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz ' +
                       miejsce(p) + '.';

@@ -214,6 +214,7 @@
   // lesson; the button is reachable with the mouse, a tap, or Tab.
   function zakonczono(status) {
     lekcja.status = status;
+    el('przyklady').hidden = true;
     lekcja.czytnik.domknij();
     konsola.zakoncz();
     el('status').textContent = slowaKonca(status);
@@ -230,6 +231,7 @@
     el('przebieg').textContent = '';
     WidokKrokow.wyczysc();
     el('do-krokow').hidden = true;
+    el('przyklady').hidden = false;
     pole.value = '';
     if (konsola !== null) konsola.zakoncz();
     kolejka.wyczysc();
@@ -261,7 +263,9 @@
         obecna.czytnik.domknij();
         if (obecna.sortowanie !== null && !obecna.widokPokazany) {
           obecna.widokPokazany = true; // the sorted list is written by the time of this read
+          el('przyklady').hidden = true; // the list has been read
           pokazKroki(obecna);
+          WykresKosztu.dodaj(obecna.sortowanie);
           dopasuj();
         }
         jej.czytaj(ile, oddaj);
@@ -312,6 +316,17 @@
 
   el('od-nowa').addEventListener('click', zacznij);
 
+  // The example lists, while the program waits for the list: each is typed into the line, which
+  // it replaces, as if the pupil had cleared the line and typed it; the pupil presses Enter.
+  el('przyklady').addEventListener('click', function (z) {
+    var rodzaj = z.target.closest('button') && z.target.closest('button').dataset.rodzaj;
+    if (!rodzaj || !trwa() || lekcja.sortowanie !== null) return;
+    konsola.wykonaj('wyczysc');
+    konsola.tekst(PrzykladoweListy.lista(rodzaj));
+    (dotykowy ? pole : terminal).focus();
+    if (dotykowy) doPola();
+  });
+
   // For tests: the bytes the running lesson's program wrote, and its exit status (null while
   // it runs; 130 after Ctrl+C, -1 after a fault).
   window.lekcja = {
@@ -320,6 +335,10 @@
     // The sort's recorded steps, oldest first: rodzaj, the list after the step (tablica), the
     // key held aside (klucz, or null), and pozycja; none for a list too long to show.
     kroki: function () { return lekcja.kroki; },
+    // The view of the steps: {krok, kroki, linia, porownania, przesuniecia, cwiczenie}, or null
+    // while it shows none; and an answer to the exercise's question (see WidokKrokow).
+    widok: function () { return WidokKrokow.stan(); },
+    odpowiedz: function (miejsce) { return WidokKrokow.odpowiedz(miejsce); },
   };
 
   zacznij();

@@ -4,27 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const N = require('../../web/narracja.js');
-
-// The steps that the page's sort records for a list, as web/sortowanie_z_krokami.cpp hands them.
-function kroki(lista) {
-  const t = [...lista];
-  const wynik = [];
-  for (let i = 1; i < t.length; i++) {
-    const klucz = t[i];
-    wynik.push({ rodzaj: 'klucz', pozycja: i, tablica: [...t], klucz });
-    let j = i - 1;
-    while (j >= 0) {
-      wynik.push({ rodzaj: 'porownanie', pozycja: j, tablica: [...t], klucz });
-      if (!(klucz < t[j])) break;
-      t[j + 1] = t[j];
-      wynik.push({ rodzaj: 'przesuniecie', pozycja: j, tablica: [...t], klucz });
-      j--;
-    }
-    t[j + 1] = klucz;
-    wynik.push({ rodzaj: 'wstawienie', pozycja: j + 1, tablica: [...t], klucz: null });
-  }
-  return wynik;
-}
+const { kroki } = require('./kroki_pomoc.cjs');
 
 test('the Polish plural for 1, 2, 5, 12, 22 and 112', () => {
   const formy = [1, 2, 5, 12, 22, 112, 1000].map((n) => N.ile(n, 'liczba', 'liczby', 'liczb'));
@@ -53,6 +33,9 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
   ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.
   assert.deepStrictEqual(stany[9].skad, [1, 2, 0]);
+  // The counts so far, for the counters under the board.
+  assert.deepStrictEqual(stany.map((s) => [s.porownania, s.przesuniecia].join('/')),
+    ['0/0', '0/0', '1/0', '1/1', '1/1', '1/1', '2/1', '2/2', '3/2', '3/2']);
   assert.deepStrictEqual(stany.map((_, i) => N.licznik(i, stany)).slice(0, 2),
     ['Początek (krok 0 z 9)', 'krok 1 z 9 · przebieg 1 z 2']);
 });

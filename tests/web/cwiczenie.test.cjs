@@ -1,0 +1,74 @@
+// The exercise "Sprawdź się" under node, from recorded steps: its questions, the places to
+// choose from, the grades of right and wrong answers with their reasons, and the score; and the
+// example lists that a teacher types with a button.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const N = require('../../web/narracja.js');
+const C = require('../../web/cwiczenie.js');
+const P = require('../../web/przyklady.js');
+const { kroki } = require('./kroki_pomoc.cjs');
+
+const przebiegi = (lista) => C.przebiegi(N.zbudujStany(kroki(lista)));
+
+test('3 1 2: a question a pass, its places, and each answer graded', () => {
+  const [pierwszy, drugi, ...reszta] = przebiegi([3, 1, 2]);
+  assert.strictEqual(reszta.length, 0);
+  assert.deepStrictEqual([pierwszy.pytanie, pierwszy.koniec, drugi.pytanie, drugi.koniec], [1, 4, 5, 9]);
+  assert.deepStrictEqual([C.pytanie(pierwszy), C.pytanie(drugi)], ['Gdzie trafi klucz 1?', 'Gdzie trafi klucz 2?']);
+  assert.deepStrictEqual(C.miejsca(pierwszy), ['na początku', 'za liczbą 3, na swoim miejscu']);
+  assert.deepStrictEqual(C.miejsca(drugi), ['na początku', 'przed liczbą 3', 'za liczbą 3, na swoim miejscu']);
+  assert.deepStrictEqual(C.ocen(pierwszy, 0), { trafione: true, zdanie: 'Dobrze! Klucz 1 trafi na początek tablicy.' });
+  assert.deepStrictEqual(C.ocen(pierwszy, 1), { trafione: false, zdanie: 'Nie tym razem: klucz 1 trafi na początek ' +
+    'tablicy, bo każda liczba tablicy posortowanej jest od niego większa, więc przesuwanie doszło do początku.' });
+  assert.deepStrictEqual(C.ocen(drugi, 1), { trafione: true, zdanie: 'Dobrze! Klucz 2 trafi na miejsce tuż za liczbą 1.' });
+  assert.deepStrictEqual(C.ocen(drugi, 2), { trafione: false, zdanie: 'Nie tym razem: klucz 2 trafi na miejsce tuż ' +
+    'za liczbą 1, bo liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.' });
+});
+
+test('a key that stays, an equal number that stops it, and equal numbers told apart by "nr"', () => {
+  const [rowne] = przebiegi([5, 5]);
+  assert.strictEqual(rowne.miejsce, 1);
+  assert.deepStrictEqual(C.ocen(rowne, 1).zdanie, 'Dobrze! Klucz 5 trafi z powrotem na swoje miejsce.');
+  assert.deepStrictEqual(C.ocen(rowne, 0).zdanie, 'Nie tym razem: klucz 5 trafi z powrotem na swoje miejsce, ' +
+    'bo liczba 5 jest mu równa, a równe liczby zachowują swoją kolejność.');
+  const [, dwieTrojki] = przebiegi([3, 3, 1]);
+  assert.deepStrictEqual(C.miejsca(dwieTrojki), ['na początku', 'przed liczbą 3 (nr 2)', 'za liczbą 3 (nr 2), na swoim miejscu']);
+  const [, zaRowna] = przebiegi([2, 7, 2, 1]);
+  assert.strictEqual(C.ocen(zaRowna, 0).zdanie, 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 2, ' +
+    'bo liczba 2 jest mu równa, a równe liczby zachowują swoją kolejność.');
+});
+
+test('the right place is where the pass leaves the key, for every pass of lists of many kinds', () => {
+  const listy = [[1, 2, 3, 4], [4, 3, 2, 1], [5, 2, 4, 6, 2, -1, 3], [0, -2147483648, 2147483647, 0, 7], [9, 9, 9]];
+  for (const lista of listy) {
+    const stany = N.zbudujStany(kroki(lista));
+    const wszystkie = C.przebiegi(stany);
+    assert.strictEqual(wszystkie.length, lista.length - 1);
+    wszystkie.forEach((p, i) => {
+      const skad = stany[p.pytanie].kluczSkad;
+      assert.strictEqual(C.miejsca(p).length, i + 2, `${lista}: the places of pass ${i + 1}`);
+      assert.strictEqual(stany[p.koniec].skad[p.miejsce], skad, `${lista}: where pass ${i + 1} leaves its key`);
+      assert.strictEqual(C.miejsca(p).filter((_, m) => C.ocen(p, m).trafione).length, 1);
+    });
+  }
+});
+
+test('the score in Polish: 1 przebiegu, 2 and 6 przebiegów', () => {
+  assert.deepStrictEqual([C.wynik(4, 6), C.wynik(1, 1), C.wynik(0, 2)],
+    ['Trafione: 4 z 6 przebiegów', 'Trafione: 1 z 1 przebiegu', 'Trafione: 0 z 2 przebiegów']);
+});
+
+test('the example lists: ten whole numbers each, sorted, strictly descending, or with repeats', () => {
+  for (let proba = 0; proba < 200; proba++) {
+    const lista = (rodzaj) => P.lista(rodzaj).split(' ').map(Number);
+    for (const rodzaj of ['losowa', 'posortowana', 'odwrocona', 'zPowtorzeniami']) {
+      const t = lista(rodzaj);
+      assert.strictEqual(t.length, 10);
+      assert.ok(t.every((v) => Number.isInteger(v) && v >= 1 && v <= 99), `${rodzaj}: ${t}`);
+    }
+    assert.ok(lista('posortowana').every((v, i, t) => i === 0 || t[i - 1] <= v));
+    assert.ok(lista('odwrocona').every((v, i, t) => i === 0 || t[i - 1] > v));
+    assert.ok(new Set(lista('zPowtorzeniami')).size < 10);
+  }
+});
