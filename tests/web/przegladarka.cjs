@@ -230,20 +230,39 @@ function przypadki(p, n) {
         blad(`the steps of 3 1 2 end in ${JSON.stringify(ostatni)}`);
       }
       await czekaj('the view of the steps', async () => (await widok()).widac, 5);
+      // Each step with its sentence and the line of the program's code that made it, as the line
+      // stands in src/numbers/sortowanie.hpp, lit in the code panel.
       const krokiWidoku = [
-        ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)'],
-        ['#kroki-naprzod', 'krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.'],
-        ['#kroki-naprzod', 'krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej.'],
-        ['#kroki-wstecz', 'krok 2 z 9', 'z kluczem 1'],
-        ['#kroki-start', 'Początek (krok 0 z 9)', 'dzielona jest logicznie na dwie tablice'],
+        ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)', 'const std::int32_t klucz = t[i];'],
+        ['#kroki-naprzod', 'krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.', 'if (!(klucz < t[j])) break;'],
+        ['#kroki-naprzod', 'krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej.', 't[j + 1] = t[j];'],
+        ['#kroki-naprzod', 'krok 4 z 9', 'wstawiamy klucz 1 na pierwsze miejsce od lewej', 't[j + 1] = klucz;'],
+        ['#kroki-wstecz', 'krok 3 z 9', 'Przesuwamy liczbę 3', 't[j + 1] = t[j];'],
+        ['#kroki-wstecz', 'krok 2 z 9', 'z kluczem 1', 'if (!(klucz < t[j])) break;'],
+        ['#kroki-start', 'Początek (krok 0 z 9)', 'dzielona jest logicznie na dwie tablice', null],
       ];
-      for (const [przycisk, licznik, zdanie] of krokiWidoku) {
+      const podswietlona = () => p.ocen(() => {
+        const w = document.querySelectorAll('#kod-linie .biezacy');
+        return w.length === 1 ? w[0].querySelector('code').textContent.trim() : w.length === 0 ? null : 'several';
+      });
+      for (const [przycisk, licznik, zdanie, linia] of krokiWidoku) {
         await p.kliknij(przycisk);
         const w = await widok();
-        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.zywy !== 'polite') {
-          blad(`after ${przycisk}: ${JSON.stringify(w)}`);
+        const stan = await p.ocen(() => window.lekcja.widok());
+        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.zywy !== 'polite' ||
+            stan.linia !== linia || (await podswietlona()) !== linia) {
+          blad(`after ${przycisk}: ${JSON.stringify(w)}, ${JSON.stringify(stan)}, the panel lights ${await podswietlona()}`);
         }
       }
+      // The counters under the board, at the last step, are the counts that the program reported.
+      for (let krok = 0; krok < 9; krok++) await p.kliknij('#kroki-naprzod');
+      const naKoncu = await p.ocen(() => [window.lekcja.widok(), document.getElementById('kroki-zliczenia').textContent]);
+      const zgloszone = (await widok()).opis.match(/wykonał (\d+) porówn\S+ i (\d+) przesunię/);
+      if (naKoncu[0].krok !== 9 || naKoncu[0].kroki !== 9 || !zgloszone || naKoncu[0].porownania !== Number(zgloszone[1]) ||
+          naKoncu[0].przesuniecia !== Number(zgloszone[2]) || naKoncu[1] !== 'Porównania: 3 · przesunięcia: 2') {
+        blad(`the counters at the last step: ${JSON.stringify(naKoncu)}, the program's counts ${zgloszone}`);
+      }
+      await p.kliknij('#kroki-start');
       await p.kliknij('#terminal'); // the view's buttons had the focus
       await wpisz('\r');
       await sprawdzKoniec('droga_jednego_wejscia', 0, 'Gotowe');
@@ -321,6 +340,119 @@ function przypadki(p, n) {
       }
       await wpisz('\r');
       await sprawdzKoniec('a long list', 0, 'Gotowe');
+    } },
+    // "Sprawdź się" on 3 1 2: a right answer with the keys, a wrong one with a click, each
+    // graded in a sentence, the score, and the same list again.
+    { nazwa: 'the exercise', silniki: wszystkie, przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz('3 1 2\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      await p.ocen(() => { document.getElementById('kroki-tempo').value = '0.35'; });
+      await p.kliknij('#cwiczenie-przycisk');
+      const cwiczenie = () => p.ocen(() => ({ ...window.lekcja.widok().cwiczenie,
+        krok: window.lekcja.widok().krok,
+        zdanie: document.getElementById('cwiczenie-pytanie').textContent,
+        zywy: document.getElementById('cwiczenie-pytanie').getAttribute('aria-live'),
+        przyciski: Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza')).map((b) => b.getAttribute('aria-label')),
+        fokus: document.activeElement.getAttribute('aria-label') }));
+      const pierwsze = await cwiczenie();
+      const miejsca = ['na początku', 'za liczbą 3, na swoim miejscu'];
+      if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie || pierwsze.zywy !== 'polite' ||
+          pierwsze.krok !== 1 || pierwsze.miejsca.join('|') !== miejsca.join('|') ||
+          pierwsze.przyciski.join('|') !== miejsca.join('|') || pierwsze.fokus !== miejsca[1]) {
+        blad(`the first question: ${JSON.stringify(pierwsze)}`);
+      }
+      await p.ocen(() => document.getElementById('kroki').scrollIntoView());
+      await sprawdzDostepnosc(p, 'at a question of the exercise');
+      await p.zrzut(path.join(katalogWynikow, `cwiczenie-${silnik}.png`));
+      // The keys choose the front, and Enter answers.
+      await p.klawisz('ArrowLeft');
+      await p.klawisz('Enter');
+      const dobrze = await cwiczenie();
+      if (dobrze.zdanie !== 'Dobrze! Klucz 1 trafi na początek tablicy.' || dobrze.pytanie !== null ||
+          dobrze.trafione !== 1 || dobrze.przebiegi !== 1 || dobrze.przyciski.length !== 0) {
+        blad(`a right answer: ${JSON.stringify(dobrze)}`);
+      }
+      // The pass plays ("Krok naprzód" skips the wait), then the next question.
+      const doPytania = async (opis) => czekaj(opis, async () => {
+        if ((await cwiczenie()).pytanie !== null) return true;
+        await p.kliknij('#kroki-naprzod');
+        return false;
+      }, 20);
+      await doPytania('the second question');
+      const drugie = await cwiczenie();
+      if (drugie.pytanie !== 'Gdzie trafi klucz 2?' || drugie.krok !== 5 || drugie.przyciski.length !== 3) {
+        blad(`the second question: ${JSON.stringify(drugie)}`);
+      }
+      await p.kliknij('#kroki-plansza button.miejsce-klucza:last-of-type'); // its own place: wrong
+      const zle = await cwiczenie();
+      if (zle.zdanie !== 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 1 jest od niego ' +
+          'mniejsza i na niej porównywanie się kończy.' || zle.trafione !== 1 || zle.przebiegi !== 2) {
+        blad(`a wrong answer: ${JSON.stringify(zle)}`);
+      }
+      await czekaj('the score', async () => {
+        if ((await cwiczenie()).zdanie.startsWith('Koniec')) return true;
+        if (!(await p.ocen(() => document.getElementById('kroki-naprzod').disabled))) await p.kliknij('#kroki-naprzod');
+        return false;
+      }, 20);
+      const wynik = await cwiczenie();
+      if (wynik.zdanie !== 'Koniec ćwiczenia. Trafione: 1 z 2 przebiegów.' || wynik.krok !== 9 || wynik.pytanie !== null) {
+        blad(`the end of the exercise: ${JSON.stringify(wynik)}`);
+      }
+      await p.kliknij('#cwiczenie-znowu');
+      const znowu = await cwiczenie();
+      if (znowu.pytanie !== 'Gdzie trafi klucz 1?' || znowu.trafione !== 0 || znowu.przebiegi !== 0) {
+        blad(`the same list again: ${JSON.stringify(znowu)}`);
+      }
+      // The test's own answer, as a screen reader's user would give it through a button's name.
+      if (!(await p.ocen(() => window.lekcja.odpowiedz(0))) || (await cwiczenie()).trafione !== 1) blad('window.lekcja.odpowiedz(0)');
+      await p.kliknij('#cwiczenie-przycisk'); // ends the exercise
+      if ((await p.ocen(() => window.lekcja.widok().cwiczenie)) !== null) blad('the exercise did not end');
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await sprawdzKoniec('the exercise', 0, 'Gotowe');
+    } },
+    // The example lists are typed into the line as a pupil types, while the program waits for
+    // the list; after a sorted, a random and a reversed lesson of ten, the chart of the cost has
+    // three points, the reversed one at n(n - 1)/2.
+    { nazwa: 'example lists and the chart of the cost', silniki: wszystkie, przebieg: async () => {
+      const lekcja = async (rodzaj, sprawdz) => {
+        await zacznijOdNowa();
+        if (await p.ocen(() => document.getElementById('przyklady').hidden)) blad('no example lists at the prompt');
+        await p.kliknij(`#przyklady button[data-rodzaj="${rodzaj}"]`);
+        await czekaj(`the ${rodzaj} list typed`, async () => (await wierszZachety()).split(' ').length === 10, 5);
+        const liczby = (await wierszZachety()).split(' ').map(Number);
+        if (!sprawdz(liczby)) blad(`the ${rodzaj} list: ${liczby}`);
+        await wpisz('\r');
+        await czekajNaEkran(zachetaKoncowa);
+        const posortowana = [...liczby].sort((a, b) => a - b).join(', ');
+        if (!(await ekran()).includes(`Dane posortowane przez wstawianie: ${posortowana}.`)) blad(`the ${rodzaj} list was not sorted`);
+        if (!(await p.ocen(() => document.getElementById('przyklady').hidden))) blad('example lists while the program waits for ENTER');
+        await wpisz('\r');
+        await sprawdzKoniec(rodzaj, 0, 'Gotowe');
+      };
+      await lekcja('posortowana', (t) => t.every((v, i) => i === 0 || t[i - 1] <= v));
+      await lekcja('losowa', (t) => t.every((v) => v >= 1 && v <= 99));
+      await lekcja('odwrocona', (t) => t.every((v, i) => i === 0 || t[i - 1] > v));
+      const tabela = await p.ocen(() => Array.from(document.querySelectorAll('#koszt-tabela tbody tr'))
+        .map((tr) => Array.from(tr.cells).map((c) => Number(c.textContent.replace(/\s/g, '')))));
+      const kropki = await p.ocen(() => document.querySelectorAll('#koszt-wykres circle').length);
+      if (tabela.length !== 3 || kropki !== 3 || tabela.some((w) => w[1] !== 10) || tabela[0][2] !== 9 ||
+          tabela[0][3] !== 0 || tabela[2][2] !== 45 || tabela[2][3] !== 45 || tabela[2][5] !== 45) {
+        blad(`the chart's table: ${JSON.stringify(tabela)}, ${kropki} points`);
+      }
+      await p.ocen(() => document.getElementById('koszt').scrollIntoView());
+      await sprawdzDostepnosc(p, 'with the chart of the cost');
+      await p.zrzut(path.join(katalogWynikow, `koszt-${silnik}.png`));
+      // One list replaces another in the line; the numbers with repeats come from 1 to 5.
+      await zacznijOdNowa();
+      await p.kliknij('#przyklady button[data-rodzaj="zPowtorzeniami"]');
+      await czekaj('the list with repeats typed', async () => (await wierszZachety()).split(' ').length === 10, 5);
+      const zPowtorzeniami = (await wierszZachety()).split(' ').map(Number);
+      if (new Set(zPowtorzeniami).size === 10 || zPowtorzeniami.some((v) => v < 1 || v > 5)) blad(`the list with repeats: ${zPowtorzeniami}`);
+      await p.kliknij('#przyklady button[data-rodzaj="losowa"]');
+      await czekaj('the random list in its place', async () => (await wierszZachety()).split(' ').length === 10 &&
+        (await wierszZachety()) !== zPowtorzeniami.join(' '), 5);
     } },
     // Editing as on a console, the screen showing the line that will be delivered: Home,
     // Delete, End, Left, Right, Backspace, Esc and Ctrl+U; a Tab and a wide character taken
@@ -671,6 +803,12 @@ function przypadki(p, n) {
         if (r && (r[0] < 0 || r[1] > r[2])) blad(`phone, step ${krok} of ${ileKrokow}: the box in play is off the screen: ${r}`);
       }
       await t.zrzut(path.join(katalogWynikow, 'telefon-kroki.png'));
+      // The exercise by touch: a tap on a place answers.
+      await t.karta.tap('#cwiczenie-przycisk');
+      await t.karta.tap('#kroki-plansza button.miejsce-klucza');
+      const poDotknieciu = await t.ocen(() => window.lekcja.widok().cwiczenie);
+      if (poDotknieciu.przebiegi !== 1 || poDotknieciu.pytanie !== null) blad(`phone, a place tapped: ${JSON.stringify(poDotknieciu)}`);
+      await t.zrzut(path.join(katalogWynikow, 'telefon-cwiczenie.png'));
     } },
     // With JavaScript off, and without WebAssembly, the page says so in Polish.
     { nazwa: 'a page that cannot start', silniki: ['chromium'], przebieg: async () => {
@@ -722,7 +860,7 @@ async function main() {
         if (przypadek === pierwszy) console.log(`${silnik}: prompt visible ${Date.now() - poczatek} ms after loading`);
         await przypadek.przebieg();
       } catch (e) {
-        bledy.push(`${przypadek.nazwa}: ${e.message || e}`);
+        bledy.push(`${przypadek.nazwa}: ${e.message || e}`); if (process.env.STOS) console.error(e.stack);
       }
     }
     if (obce.length > 0) bledy.push(`requests left the file: ${obce.slice(0, 5).join(', ')}`);
