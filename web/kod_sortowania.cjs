@@ -1,38 +1,49 @@
 // The sort's own code for the page's code panel, read from src/numbers/sortowanie.hpp as the page
-// is built: the body of the template that takes an observer, without its comments, and which of
-// its lines does each kind of step.
+// is built: the bodies of its templates that take an observer, without their comments, and which
+// line does each kind of step.
 // usage: node kod_sortowania.cjs SORTOWANIE_HPP NAZWA_PLIKU WYNIK.js
 'use strict';
 
 const rodzaje = ['klucz', 'porownanie', 'przesuniecie', 'wstawienie'];
 
-// The lines of the body of `template <class Obserwator> void sortowaniePrzezWstawianie(...)` in
-// `zrodlo` (the header's text), each with its line number in the file and without its `//`
-// comment, lines of comment alone left out; and, for each kind of step, the index among them of
-// the line that makes it. The observer is told of a step just after the statement that makes it,
-// or, where the call opens a loop's body, just before it: the comparison in the inner loop.
-// Throws where the source is not of that shape, so that a build never shows a wrong panel.
+// The bodies of the function templates of `zrodlo` (the header's text) that take an observer, in
+// the order they stand: the sort's pass (`wstawKlucz`) and its loop (`sortowaniePrzezWstawianie`).
+// Each line comes with its line number in the file and without its `//` comment, lines of comment
+// alone left out; `funkcje` names each body and where its lines start. And, for each kind of
+// step, the index of the line that makes it: the observer is told of a step just after the
+// statement that makes it, or, where the call opens a loop's body, just before it (the
+// comparison in the inner loop). Throws where the source is not of that shape, so that a build
+// never shows a wrong panel.
 function wyciagnijKod(zrodlo) {
   const wiersze = zrodlo.split('\n');
-  const start = wiersze.findIndex((w, i) => w.startsWith('template <class Obserwator>') &&
-    /\bvoid sortowaniePrzezWstawianie\(/.test(wiersze[i + 1] || ''));
-  if (start < 0) throw new Error('no template sortowaniePrzezWstawianie with an observer');
   const linie = [];
-  let glebokosc = 0;
-  let otwarto = false;
-  for (let i = start; i < wiersze.length; i++) {
-    const bezKomentarza = wiersze[i].replace(/\s*\/\/.*$/, '').trimEnd();
-    const przed = glebokosc;
-    for (const znak of bezKomentarza) glebokosc += znak === '{' ? 1 : znak === '}' ? -1 : 0;
-    if (!otwarto) {
-      otwarto = glebokosc > 0;
-      continue; // the template's head, up to the body's brace
+  const funkcje = [];
+  for (let start = 0; start < wiersze.length; start++) {
+    if (!wiersze[start].startsWith('template <class Obserwator>')) continue;
+    const nazwa = /(\w+)\(/.exec(wiersze[start + 1] || '');
+    if (nazwa === null) continue;
+    funkcje.push({ nazwa: nazwa[1], od: linie.length });
+    let glebokosc = 0;
+    let otwarto = false;
+    let i = start;
+    for (; i < wiersze.length; i++) {
+      const bezKomentarza = wiersze[i].replace(/\s*\/\/.*$/, '').trimEnd();
+      const przed = glebokosc;
+      for (const znak of bezKomentarza) glebokosc += znak === '{' ? 1 : znak === '}' ? -1 : 0;
+      if (!otwarto) {
+        otwarto = glebokosc > 0;
+        continue; // the template's head, up to the body's brace
+      }
+      if (glebokosc === 0 && przed === 1) break; // the body's closing brace
+      if (bezKomentarza === '' && wiersze[i].trim() !== '') continue;
+      linie.push({ numer: i + 1, tekst: bezKomentarza });
     }
-    if (glebokosc === 0 && przed === 1) break; // the body's closing brace
-    if (bezKomentarza === '' && wiersze[i].trim() !== '') continue;
-    linie.push({ numer: i + 1, tekst: bezKomentarza });
+    if (glebokosc !== 0) throw new Error(`the template ${nazwa[1]} has no end`);
+    start = i;
   }
-  if (glebokosc !== 0) throw new Error('the template sortowaniePrzezWstawianie has no end');
+  if (!funkcje.some((f) => f.nazwa === 'sortowaniePrzezWstawianie')) {
+    throw new Error('no template sortowaniePrzezWstawianie with an observer');
+  }
   const wciecie = Math.min(...linie.filter((l) => l.tekst !== '').map((l) => l.tekst.search(/\S/)));
   const kroki = {};
   for (const rodzaj of rodzaje) {
@@ -41,7 +52,7 @@ function wyciagnijKod(zrodlo) {
     kroki[rodzaj] = linie[wywolanie - 1].tekst.endsWith('{') ? wywolanie + 1 : wywolanie - 1;
     linie[wywolanie].obserwator = true;
   }
-  return { wciecie, linie, kroki };
+  return { wciecie, linie, funkcje, kroki };
 }
 
 if (require.main === module) {

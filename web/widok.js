@@ -283,9 +283,16 @@ var WidokKrokow = (function () {
     idzDo(obecny + o, true);
   }
 
-  // The code panel: the sort's lines with their numbers in the file, the observer's calls set
-  // apart.
-  KodSortowania.linie.forEach(function (linia) {
+  // The code panel: the sort's lines with their numbers in the file, each function under its
+  // name, the observer's calls set apart.
+  KodSortowania.linie.forEach(function (linia, i) {
+    KodSortowania.funkcje.forEach(function (f) {
+      if (f.od !== i) return;
+      var nazwa = document.createElement('div');
+      nazwa.className = 'funkcja';
+      nazwa.textContent = f.nazwa + ':';
+      el('kod-linie').append(nazwa);
+    });
     var w = document.createElement('div');
     w.className = 'wiersz' + (linia.obserwator ? ' obserwator' : '');
     var numer = document.createElement('span');

@@ -16,9 +16,32 @@ struct BezObserwatora {
     void wstawienie(std::ptrdiff_t /*i*/, std::ptrdiff_t /*miejsce*/) {}
 };
 
-// The sort itself, written once. `obserwator` is told of each step just after it is done in
-// `lista`: the key taken from position i, the key compared with the number at j, the number at
-// j copied one place right, the key taken from i written at `miejsce`.
+// One pass of the sort, written once: the key taken from position i is written into the sorted
+// part t[0..i-1], its larger numbers moved one place right. `obserwator` is told of each step just
+// after it is done in `t`: the key taken from position i, the key compared with the number at j,
+// the number at j copied one place right, the key taken from i written at `miejsce`.
+// SORTOWANIE_OSOBNY_PRZEBIEG, set by the build, keeps the pass a function of its own in the page's
+// WebAssembly, where the browser optimises a function only once it is called again; natively it is
+// empty, and the compiler inlines the pass into the sort's loop.
+template <class Obserwator>
+SORTOWANIE_OSOBNY_PRZEBIEG void wstawKlucz(std::int32_t* const t, const std::ptrdiff_t i,
+                                           Obserwator& obserwator) {
+    const std::int32_t klucz = t[i];
+    obserwator.klucz(i);
+    std::ptrdiff_t j = i - 1;
+    // Strict comparison: the key stops behind an equal element, so the sort is stable.
+    while (j >= 0) {
+        obserwator.porownanie(j);
+        if (!(klucz < t[j])) break;
+        t[j + 1] = t[j];
+        obserwator.przesuniecie(j);
+        --j;
+    }
+    t[j + 1] = klucz; // also when nothing moved: the key overwrites itself
+    obserwator.wstawienie(i, j + 1);
+}
+
+// The sort itself: a pass for each position from the second on.
 template <class Obserwator>
 void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista, Obserwator& obserwator) {
     // Positions are signed, as in the algorithm the dialogue explains, and wide enough for any
@@ -26,18 +49,6 @@ void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista, Obserwator& obs
     const std::ptrdiff_t dlugosc = std::ssize(lista);
     std::int32_t* const t = lista.data();
     for (std::ptrdiff_t i = 1; i < dlugosc; ++i) {
-        const std::int32_t klucz = t[i];
-        obserwator.klucz(i);
-        std::ptrdiff_t j = i - 1;
-        // Strict comparison: the key stops behind an equal element, so the sort is stable.
-        while (j >= 0) {
-            obserwator.porownanie(j);
-            if (!(klucz < t[j])) break;
-            t[j + 1] = t[j];
-            obserwator.przesuniecie(j);
-            --j;
-        }
-        t[j + 1] = klucz; // also when nothing moved: the key overwrites itself
-        obserwator.wstawienie(i, j + 1);
+        wstawKlucz(t, i, obserwator);
     }
 }

@@ -1,5 +1,5 @@
-// The code panel's source under node: the body of the sort's template read from a header, its
-// comments gone and its line numbers kept, the line of each kind of step found beside the
+// The code panel's source under node: the bodies of the sort's templates read from a header, their
+// comments gone and their line numbers kept, the line of each kind of step found beside the
 // observer's call, and a header of another shape refused rather than shown wrong.
 'use strict';
 const test = require('node:test');
@@ -8,36 +8,40 @@ const fs = require('fs');
 const path = require('path');
 const { wyciagnijKod } = require('../../web/kod_sortowania.cjs');
 
-// A header of the sort's shape, its lines numbered from 1.
+// A header of the sort's shape, its lines numbered from 1: a pass, and the loop that calls it.
 const naglowek = [
-  '// A sort.', //                                                                           1
-  'void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista);', //                    2
-  'template <class Obserwator>', //                                                          3
-  'void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista, Obserwator& o) {', //    4
-  '    // A comment of its own.', //                                                         5
-  '    for (int i = 1; i < n; ++i) { // a trailing comment', //                               6
-  '        int k = t[i];', //                                                                7
-  '        obserwator.klucz(i);', //                                                         8
-  '        while (j >= 0) {', //                                                             9
-  '            obserwator.porownanie(j);', //                                                10
-  '            if (!(k < t[j])) break;', //                                                  11
-  '            t[j + 1] = t[j];', //                                                         12
-  '            obserwator.przesuniecie(j);', //                                              13
-  '        }', //                                                                            14
-  '', //                                                                                     15
-  '        t[j + 1] = k;', //                                                                16
-  '        obserwator.wstawienie(i, j + 1);', //                                             17
-  '    }', //                                                                                18
-  '}', //                                                                                    19
-  'void poTym() {}', //                                                                      20
+  '// A sort.', //                                                              1
+  'template <class Obserwator>', //                                             2
+  'PRZEBIEG void wstawKlucz(int* t, int i, Obserwator& obserwator) {', //       3
+  '    int k = t[i]; // a trailing comment', //                                 4
+  '    obserwator.klucz(i);', //                                                5
+  '    // A comment of its own.', //                                            6
+  '    while (j >= 0) {', //                                                    7
+  '        obserwator.porownanie(j);', //                                       8
+  '        if (!(k < t[j])) break;', //                                         9
+  '        t[j + 1] = t[j];', //                                                10
+  '        obserwator.przesuniecie(j);', //                                     11
+  '    }', //                                                                   12
+  '', //                                                                        13
+  '    t[j + 1] = k;', //                                                       14
+  '    obserwator.wstawienie(i, j + 1);', //                                    15
+  '}', //                                                                       16
+  'template <class Obserwator>', //                                             17
+  'void sortowaniePrzezWstawianie(std::vector<int>& lista, Obserwator& o) {', // 18
+  '    for (int i = 1; i < n; ++i) {', //                                       19
+  '        wstawKlucz(t, i, o);', //                                            20
+  '    }', //                                                                   21
+  '}', //                                                                       22
+  'void poTym() {}', //                                                         23
 ].join('\n');
 
-test('the body of the template, without comments, with its lines in the file', () => {
+test('the bodies of the templates, without comments, with their lines in the file', () => {
   const kod = wyciagnijKod(naglowek);
-  assert.deepStrictEqual(kod.linie.map((l) => l.numer), [6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]);
-  assert.strictEqual(kod.linie[0].tekst, '    for (int i = 1; i < n; ++i) {');
+  assert.deepStrictEqual(kod.linie.map((l) => l.numer), [4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21]);
+  assert.deepStrictEqual(kod.funkcje, [{ nazwa: 'wstawKlucz', od: 0 }, { nazwa: 'sortowaniePrzezWstawianie', od: 11 }]);
+  assert.strictEqual(kod.linie[0].tekst, '    int k = t[i];');
   assert.strictEqual(kod.wciecie, 4);
-  assert.deepStrictEqual(kod.linie.filter((l) => l.obserwator).map((l) => l.numer), [8, 10, 13, 17]);
+  assert.deepStrictEqual(kod.linie.filter((l) => l.obserwator).map((l) => l.numer), [5, 8, 11, 15]);
   const linia = (rodzaj) => kod.linie[kod.kroki[rodzaj]].tekst.trim();
   assert.deepStrictEqual(['klucz', 'porownanie', 'przesuniecie', 'wstawienie'].map(linia),
     ['int k = t[i];', 'if (!(k < t[j])) break;', 't[j + 1] = t[j];', 't[j + 1] = k;']);
@@ -53,5 +57,6 @@ test('the program\'s own header reads, with no comment left', () => {
 test('a header without the template, or without a step\'s call, is refused', () => {
   assert.throws(() => wyciagnijKod('void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista);'), /no template/);
   assert.throws(() => wyciagnijKod(naglowek.replace('obserwator.przesuniecie(j);', '')), /obserwator\.przesuniecie/);
-  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 12).join('\n')), /has no end/);
+  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 12).join('\n')), /wstawKlucz has no end/);
+  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 16).join('\n')), /no template sortowaniePrzezWstawianie/);
 });
