@@ -1,9 +1,13 @@
-// The page's speed in headless Chromium, beside the native program: the time from loading to
-// the visible prompt; from pasting a shuffled line to the sorted list on the screen; from
-// pasting a long ascending line (1, 2 and 5 MB) to the end of its lesson drawn, through a paste
-// event and through input events of 4 KB each (the route of dictation and of scripts); the
-// page's size, raw and gzipped. Prints figures; asserts nothing.
-// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/strona.cjs build-web/sortowanie.html [build/sortowanie]
+// The page's speed in headless Chromium, beside the native program, each page run in a fresh
+// browser context (a learner's first visit: nothing compiled or cached before): the time from
+// loading to the prompt in the terminal's buffer; 100,000 shuffled numbers pasted cold, from the
+// paste to the final prompt, and the sort's own part of it as the page's sort reports it, each
+// run interleaved with the native program on the same line; the same warm, in a tab that has
+// run a 10,000-number lesson first; long ascending lines (1, 2 and 5 MB) to the end of their
+// lesson drawn, through a paste event and through input events of 4 KB each (the route of
+// dictation and of scripts); the page's size, raw and gzipped. Prints medians, ranges and
+// ratios; asserts nothing.
+// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/strona.cjs build-web/sortowanie.html build/sortowanie [RUNS]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -14,9 +18,10 @@ const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 
-const [strona, natywny] = process.argv.slice(2);
+const [strona, natywny, ile = '5'] = process.argv.slice(2);
 const adres = pathToFileURL(path.resolve(strona)).href;
 const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
+const opis = (t) => `median ${Math.round(mediana(t))} ms (${Math.round(Math.min(...t))}–${Math.round(Math.max(...t))}, ${t.length} runs)`;
 
 // n distinct numbers in a fixed shuffle (a linear congruential sequence, the same every run).
 function potasowane(n) {
@@ -35,6 +40,13 @@ function rosnace(megabajty) {
   return Array.from({ length: Math.round(megabajty * 1e6 / 8) }, (_, i) => 1000000 + i).join(' ');
 }
 
+// The native program on `wiersz` and an ENTER, into a pipe: its wall time in ms.
+function natywnie(wiersz) {
+  const start = process.hrtime.bigint();
+  execFileSync(natywny, { input: wiersz + '\n\n', stdio: ['pipe', 'ignore', 'ignore'] });
+  return Number(process.hrtime.bigint() - start) / 1e6;
+}
+
 async function main() {
   const bajty = fs.readFileSync(strona);
   console.log(`page: ${bajty.length} bytes, ${zlib.gzipSync(bajty, { level: 9 }).length} gzipped (-9)`);
@@ -45,74 +57,102 @@ async function main() {
     protocolTimeout: 900000,
     args: flagiChromium,
   });
-  const karta = await przegladarka.newPage();
-  await karta.setViewport({ width: 1300, height: 900 }); // wide enough for 120 columns
-  const naEkranie = (tekst) => karta.waitForFunction((t) => {
-    const b = window.terminal.buffer.active;
-    for (let y = b.length - 1; y >= 0; y--) if (b.getLine(y).translateToString(true).includes(t)) return true;
-    return false;
-  }, { polling: 10, timeout: 900000 }, tekst);
-  const nowaLekcja = async () => {
-    await karta.goto(adres);
-    await naEkranie('oddzielonych spacją:');
-    await karta.click('#terminal');
+  // Tools on one tab: the text on the screen awaited, a lesson opened, a line pasted.
+  const naKarcie = (karta) => {
+    const naEkranie = (tekst) => karta.waitForFunction((t) => {
+      const b = window.terminal.buffer.active;
+      for (let y = b.length - 1; y >= 0; y--) if (b.getLine(y).translateToString(true).includes(t)) return true;
+      return false;
+    }, { polling: 10, timeout: 900000 }, tekst);
+    return {
+      naEkranie,
+      // Loads the page; the time to the prompt in the terminal's buffer, in ms.
+      otworz: async () => {
+        const start = Date.now();
+        await karta.goto(adres);
+        await naEkranie('oddzielonych spacją:');
+        const czas = Date.now() - start;
+        await karta.click('#terminal');
+        return czas;
+      },
+      // Pastes `wiersz` and a line end; the time to the final prompt, and the sort's own.
+      lekcja: async (wiersz) => {
+        const start = Date.now();
+        await karta.evaluate((w) => {
+          const schowek = new DataTransfer();
+          schowek.setData('text/plain', w);
+          window.terminal.textarea.dispatchEvent(new ClipboardEvent('paste',
+            { clipboardData: schowek, bubbles: true, cancelable: true }));
+        }, wiersz + '\n');
+        await naEkranie('aby zakończyć...');
+        const czas = Date.now() - start;
+        return { czas, sort: await karta.evaluate(() => window.lekcja.sortowanie().milisekundy) };
+      },
+    };
   };
-  const wklej = (wiersz) => karta.evaluate((w) => {
-    const schowek = new DataTransfer();
-    schowek.setData('text/plain', w);
-    window.terminal.textarea.dispatchEvent(new ClipboardEvent('paste',
-      { clipboardData: schowek, bubbles: true, cancelable: true }));
-  }, wiersz);
+  const swiezaKarta = async () => {
+    const kontekst = await przegladarka.createBrowserContext();
+    const karta = await kontekst.newPage();
+    await karta.setViewport({ width: 1300, height: 900 }); // wide enough for 120 columns
+    return { kontekst, ...naKarcie(karta) };
+  };
 
-  const zaladowanie = [];
-  for (let i = 0; i < 5; i++) {
-    const start = Date.now();
-    await karta.goto(adres);
-    await naEkranie('oddzielonych spacją:');
-    zaladowanie.push(Date.now() - start);
+  // Cold: a fresh context for each run, the native program between the runs. The native sort's
+  // part is the program's time on the shuffled line less its time on the same numbers sorted,
+  // where the sort makes one comparison a number and moves none.
+  const wiersz = potasowane(100000);
+  const posortowany = wiersz.split(' ').map(Number).sort((a, b) => a - b).join(' ');
+  const zimne = { zacheta: [], lekcja: [], sort: [], natywnie: [], natywnieBezSortu: [] };
+  for (let i = 0; i < Number(ile); i++) {
+    const k = await swiezaKarta();
+    zimne.zacheta.push(await k.otworz());
+    const w = await k.lekcja(wiersz);
+    zimne.lekcja.push(w.czas);
+    zimne.sort.push(w.sort);
+    await k.kontekst.close();
+    zimne.natywnie.push(natywnie(wiersz));
+    zimne.natywnieBezSortu.push(natywnie(posortowany));
   }
-  console.log(`load to visible prompt: median ${mediana(zaladowanie)} ms of 5 (${zaladowanie.join(', ')})`);
+  const sortNatywny = zimne.natywnie.map((t, i) => t - zimne.natywnieBezSortu[i]);
+  const iloraz = (a, b) => (mediana(a) / mediana(b)).toFixed(2);
+  console.log(`COLD, a fresh browser context for each run; 100,000 shuffled numbers (${wiersz.length} bytes):`);
+  console.log(`  load to the prompt: ${opis(zimne.zacheta)}`);
+  console.log(`  pasted, to the final prompt: ${opis(zimne.lekcja)}; native, into a pipe: ${opis(zimne.natywnie)}; ×${iloraz(zimne.lekcja, zimne.natywnie)}`);
+  console.log(`  the sort alone: ${opis(zimne.sort)}; native (the shuffled line less the sorted one, ${opis(zimne.natywnieBezSortu)}): ${opis(sortNatywny)}; ×${iloraz(zimne.sort, sortNatywny)}`);
 
-  for (const n of [10000, 100000]) {
-    const wiersz = potasowane(n);
-    const czasy = [];
-    for (let i = 0; i < 3; i++) {
-      await nowaLekcja();
-      const start = Date.now();
-      await wklej(wiersz + '\n');
-      await naEkranie('aby zakończyć...');
-      czasy.push(Date.now() - start);
-    }
-    let natywnie = '';
-    if (natywny) {
-      const t = [];
-      for (let i = 0; i < 3; i++) {
-        const start = process.hrtime.bigint();
-        execFileSync(natywny, { input: wiersz + '\n\n', stdio: ['pipe', 'ignore', 'ignore'] });
-        t.push(Number(process.hrtime.bigint() - start) / 1e6);
-      }
-      natywnie = `; the native program into a pipe: median ${Math.round(mediana(t))} ms`;
-    }
-    console.log(`${n} shuffled numbers (${wiersz.length} bytes) pasted, to the sorted list shown: ` +
-                `median ${mediana(czasy)} ms of 3 (${czasy.join(', ')})${natywnie}`);
+  // Warm: one tab, a 10,000-number lesson first, then the 100,000.
+  const cieple = { lekcja: [], sort: [] };
+  const k = await swiezaKarta();
+  for (let i = 0; i < Math.min(3, Number(ile)); i++) {
+    await k.otworz();
+    await k.lekcja(potasowane(10000));
+    await k.otworz();
+    const w = await k.lekcja(wiersz);
+    cieple.lekcja.push(w.czas);
+    cieple.sort.push(w.sort);
   }
+  console.log('WARM, one tab, after a lesson of 10,000 shuffled numbers:');
+  console.log(`  pasted, to the final prompt: ${opis(cieple.lekcja)}; ×${iloraz(cieple.lekcja, zimne.natywnie)} native`);
+  console.log(`  the sort alone: ${opis(cieple.sort)}; ×${iloraz(cieple.sort, sortNatywny)} native`);
 
-  const cdp = await karta.createCDPSession();
   for (const megabajty of [1, 2, 5]) {
-    const wiersz = rosnace(megabajty);
+    const dlugi = rosnace(megabajty);
     for (const droga of ['paste event', 'input events of 4 KB']) {
-      await nowaLekcja();
+      await k.otworz();
       const start = Date.now();
       if (droga === 'paste event') {
-        await wklej(wiersz + '\n');
+        await k.lekcja(dlugi);
       } else {
-        for (let i = 0; i < wiersz.length; i += 4096) {
-          await cdp.send('Input.insertText', { text: wiersz.slice(i, i + 4096) });
+        const karta = (await k.kontekst.pages())[0];
+        const cdp = await karta.createCDPSession();
+        for (let i = 0; i < dlugi.length; i += 4096) {
+          await cdp.send('Input.insertText', { text: dlugi.slice(i, i + 4096) });
         }
         await karta.keyboard.press('Enter');
+        await k.naEkranie('aby zakończyć...');
+        await cdp.detach();
       }
-      await naEkranie('aby zakończyć...');
-      console.log(`${megabajty} MB line (${wiersz.length} bytes), ${droga}, to the end drawn: ${Date.now() - start} ms`);
+      console.log(`${megabajty} MB line (${dlugi.length} bytes), ${droga}, to the end drawn: ${Date.now() - start} ms`);
     }
   }
   await przegladarka.close();

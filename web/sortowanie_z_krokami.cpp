@@ -40,17 +40,19 @@ EM_JS(void, pokazKrok,
       });
 
 // Tells the page that the sort is done: the list's length, the comparisons and moves made, the
-// longest list whose steps are recorded, and the caption and closing between which the program
-// prints the sorted list (ASCII, the same in code page 852 and in UTF-8).
+// sort's time in milliseconds, the longest list whose steps are recorded, and the caption and
+// closing between which the program prints the sorted list (ASCII, the same in code page 852 and
+// in UTF-8).
 EM_JS(void, pokazPodsumowanie,
-      (double dlugosc, double porownania, double przesuniecia, int najwiecej, const char* podpis,
-       int dlugoscPodpisu, const char* zamkniecie, int dlugoscZamkniecia),
+      (double dlugosc, double porownania, double przesuniecia, double milisekundy, int najwiecej,
+       const char* podpis, int dlugoscPodpisu, const char* zamkniecie, int dlugoscZamkniecia),
       {
           if (Module['posortowano']) {
               Module['posortowano']({
                   dlugosc : dlugosc,
                   porownania : porownania,
                   przesuniecia : przesuniecia,
+                  milisekundy : milisekundy,
                   najwiecej : najwiecej,
                   podpis : UTF8ToString(podpis, dlugoscPodpisu),
                   zamkniecie : UTF8ToString(zamkniecie, dlugoscZamkniecia)
@@ -58,20 +60,22 @@ EM_JS(void, pokazPodsumowanie,
           }
       });
 
-void podsumuj(std::size_t dlugosc, double porownania, double przesuniecia) {
+void podsumuj(std::size_t dlugosc, double porownania, double przesuniecia, double od) {
     pokazPodsumowanie(static_cast<double>(dlugosc), porownania, przesuniecia,
-                      static_cast<int>(najdluzszaListaZKrokami), podpisPosortowanych.data(),
-                      static_cast<int>(podpisPosortowanych.size()), zamknieciePosortowanych.data(),
+                      emscripten_get_now() - od, static_cast<int>(najdluzszaListaZKrokami),
+                      podpisPosortowanych.data(), static_cast<int>(podpisPosortowanych.size()),
+                      zamknieciePosortowanych.data(),
                       static_cast<int>(zamknieciePosortowanych.size()));
 }
 
 } // namespace
 
 void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista) {
+    const double od = emscripten_get_now();
     if (std::ssize(lista) > najdluzszaListaZKrokami) {
         const Licznik licznik = sortujLiczac(lista);
         podsumuj(lista.size(), static_cast<double>(licznik.porownania),
-                 static_cast<double>(licznik.przesuniecia));
+                 static_cast<double>(licznik.przesuniecia), od);
         return;
     }
     double porownania = 0;
@@ -83,5 +87,5 @@ void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista) {
                   static_cast<int>(krok.tablica.size()), krok.klucz.has_value() ? 1 : 0,
                   krok.klucz.value_or(0));
     }
-    podsumuj(lista.size(), porownania, przesuniecia);
+    podsumuj(lista.size(), porownania, przesuniecia, od);
 }

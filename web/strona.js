@@ -335,6 +335,9 @@
     // The sort's recorded steps, oldest first: rodzaj, the list after the step (tablica), the
     // key held aside (klucz, or null), and pozycja; none for a list too long to show.
     kroki: function () { return lekcja.kroki; },
+    // The page's sort's summary (web/sortowanie_z_krokami.cpp), with the sort's time in
+    // milliseconds; null before the sort.
+    sortowanie: function () { return lekcja.sortowanie; },
     // The view of the steps: {krok, kroki, linia, porownania, przesuniecia, cwiczenie}, or null
     // while it shows none; and an answer to the exercise's question (see WidokKrokow).
     widok: function () { return WidokKrokow.stan(); },
