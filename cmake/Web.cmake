@@ -34,37 +34,36 @@ set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.
 list(TRANSFORM skrypty_strony PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sciezki_skryptow)
 list(PREPEND sciezki_skryptow "${kod_sortowania}")
 
-# The page's shell: web/szablon_strony.html with xterm.js, its styles and the page's own scripts
-# inlined; emcc puts the program in place of {{{ SCRIPT }}}.
-set(powloka "${CMAKE_BINARY_DIR}/powloka.html")
-add_custom_command(OUTPUT "${powloka}"
-  COMMAND ${CMAKE_COMMAND} -D "SZABLON=${PROJECT_SOURCE_DIR}/web/szablon_strony.html"
-          -D "XTERM_JS=${xterm}/lib/xterm.js" -D "XTERM_CSS=${xterm}/css/xterm.css"
-          -D "SKRYPTY=${sciezki_skryptow}" -D "WYNIK=${powloka}"
-          -P "${PROJECT_SOURCE_DIR}/web/powloka.cmake"
-  DEPENDS web/szablon_strony.html ${sciezki_skryptow} web/powloka.cmake "${xterm}/lib/xterm.js"
-          "${xterm}/css/xterm.css" VERBATIM)
-add_custom_target(powloka DEPENDS "${powloka}")
-
-# The node build of the program in a folder of its own: emcc writes and removes sortowanie.js and
-# sortowanie.wasm beside the page while it links it.
+# The node build of the program in a folder of its own, apart from the page's program.
 set_target_properties(sortowanie PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/node")
 
-# The page's program: the same dialogue, with the sort that shows its steps on the page.
-add_executable(strona src/dialogue/main.cpp web/sortowanie_z_krokami.cpp)
-set_target_properties(strona PROPERTIES OUTPUT_NAME sortowanie SUFFIX .html STRONA_WWW ON)
-target_link_libraries(strona PRIVATE logika_wspolna konsola)
-dodaj_opcje_kompilatora(strona)
+# The page's program: the same dialogue, with the sort that shows its steps on the page, as
+# program_strony/sortowanie.js and sortowanie.wasm, which the page inlines.
+add_executable(program_strony src/dialogue/main.cpp web/sortowanie_z_krokami.cpp)
+set_target_properties(program_strony PROPERTIES OUTPUT_NAME sortowanie SUFFIX .js STRONA_WWW ON
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/program_strony")
+target_link_libraries(program_strony PRIVATE logika_wspolna konsola)
+dodaj_opcje_kompilatora(program_strony)
 # main runs through ccall with async, whose promise gives the exit status; its reads of standard
 # input wait for the learner's line through Asyncify (fd_read in web/terminal.js, named in full
 # as the WASI import it is), on the page's main thread: no worker, no SharedArrayBuffer, no
-# special headers. MINIFY_HTML off: the inlined parts come minified, and emscripten 3.1.6 calls
-# its HTML minifier with a malformed command line.
-target_link_options(strona PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sMODULARIZE=1
+# special headers. The page compiles the WebAssembly itself and hands it over through
+# Module.instantiateWasm (web/strona.js).
+target_link_options(program_strony PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
   -sEXPORT_NAME=Sortowanie -sINVOKE_RUN=0 -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']"
   "-sEXPORTED_FUNCTIONS=['_main']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
-  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js" "SHELL:--shell-file ${powloka}")
-add_dependencies(strona powloka)
-set_property(TARGET strona APPEND PROPERTY LINK_DEPENDS "${powloka}"
-  "${PROJECT_SOURCE_DIR}/web/terminal.js")
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js")
+set_property(TARGET program_strony APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/terminal.js")
+
+# The page, build-web/sortowanie.html: web/szablon_strony.html with xterm.js, its styles, the
+# program and the page's own scripts inlined (web/sklej_strone.cjs).
+set(strona "${CMAKE_BINARY_DIR}/sortowanie.html")
+add_custom_command(OUTPUT "${strona}"
+  COMMAND ${NODE_JS_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/sklej_strone.cjs"
+          "${PROJECT_SOURCE_DIR}/web/szablon_strony.html" "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
+          "$<TARGET_FILE_DIR:program_strony>/sortowanie.js"
+          "$<TARGET_FILE_DIR:program_strony>/sortowanie.wasm" "${strona}" ${sciezki_skryptow}
+  DEPENDS web/sklej_strone.cjs web/szablon_strony.html ${sciezki_skryptow} program_strony
+          "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css" VERBATIM)
+add_custom_target(strona ALL DEPENDS "${strona}")

@@ -277,6 +277,16 @@
       },
       posortowano: function (podsumowanie) { obecna.sortowanie = podsumowanie; },
       onAbort: function () { if (obecna === lekcja && obecna.status === null) zakonczono(-1); },
+      // The module compiled while the page loaded (the page's first script), instantiated anew
+      // for each lesson.
+      instantiateWasm: function (importy, gotowe) {
+        programStrony.then(function (m) { return WebAssembly.instantiate(m, importy); })
+          .then(function (instancja) { gotowe(instancja); }, function (blad) {
+            console.error('The program could not start:', blad);
+            modul.onAbort();
+          });
+        return {};
+      },
     };
     Sortowanie(modul)
       .then(function (program) { return program.ccall('main', 'number', [], [], { async: true }); })
