@@ -86,7 +86,9 @@ async function main() {
         }, wiersz + '\n');
         await naEkranie('aby zakończyć...');
         const czas = Date.now() - start;
-        return { czas, sort: await karta.evaluate(() => window.lekcja.sortowanie().milisekundy) };
+        // (A page built before its sort reported its time has none.)
+        const sort = await karta.evaluate(() => (window.lekcja.sortowanie ? window.lekcja.sortowanie().milisekundy : NaN));
+        return { czas, sort };
       },
     };
   };

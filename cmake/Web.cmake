@@ -49,10 +49,16 @@ dodaj_opcje_kompilatora(program_strony)
 # as the WASI import it is), on the page's main thread: no worker, no SharedArrayBuffer, no
 # special headers. The page compiles the WebAssembly itself and hands it over through
 # Module.instantiateWasm (web/strona.js).
+# Binaryen's optimiser inlines every function that has one caller, whatever its size, and so
+# would put the sort's pass back into its loop; the counting observer's pass is 82 of its nodes,
+# and one-caller functions up to 64 nodes are still inlined. The symbol map
+# (program_strony/sortowanie.js.symbols, beside the page, not in it) lets the test
+# web.SortPassIsItsOwnFunction see that the pass is a function of its own.
 target_link_options(program_strony PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
   -sEXPORT_NAME=Sortowanie -sINVOKE_RUN=0 -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']"
   "-sEXPORTED_FUNCTIONS=['_main']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
+  "-sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=64" --emit-symbol-map
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js")
 set_property(TARGET program_strony APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/terminal.js")
 
