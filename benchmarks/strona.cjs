@@ -7,7 +7,10 @@
 // lesson drawn, through a paste event and through input events of 4 KB each (the route of
 // dictation and of scripts); the page's size, raw and gzipped. Prints medians, ranges and
 // ratios; asserts nothing.
-// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/strona.cjs build-web/sortowanie.html build/sortowanie [RUNS]
+// With BEFORE, another build of the page (an older commit's), each cold run of it is
+// interleaved with this page's, for a comparison in one run; its marks are printed where it has
+// them. The phases of the start come from the page's performance marks.
+// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/strona.cjs build-web/sortowanie.html build/sortowanie [RUNS [BEFORE]]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -18,8 +21,9 @@ const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 
-const [strona, natywny, ile = '5'] = process.argv.slice(2);
-const adres = pathToFileURL(path.resolve(strona)).href;
+const [strona, natywny, ile = '5', przed] = process.argv.slice(2);
+const adresOd = (plik) => pathToFileURL(path.resolve(plik)).href;
+const adres = adresOd(strona);
 const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
 const opis = (t) => `median ${Math.round(mediana(t))} ms (${Math.round(Math.min(...t))}–${Math.round(Math.max(...t))}, ${t.length} runs)`;
 
@@ -66,15 +70,22 @@ async function main() {
     }, { polling: 10, timeout: 900000 }, tekst);
     return {
       naEkranie,
-      // Loads the page; the time to the prompt in the terminal's buffer, in ms.
-      otworz: async () => {
+      // Loads the page (this one, or `inny`); the time to the prompt in the terminal's buffer,
+      // in ms.
+      otworz: async (inny) => {
         const start = Date.now();
-        await karta.goto(adres);
+        await karta.goto(inny || adres);
         await naEkranie('oddzielonych spacją:');
         const czas = Date.now() - start;
         await karta.click('#terminal');
         return czas;
       },
+      // The page's marks of its start, and DOMContentLoaded, in ms from the navigation's start.
+      znaczniki: () => karta.evaluate(() => {
+        const wynik = { DOMContentLoaded: performance.getEntriesByType('navigation')[0].domContentLoadedEventStart };
+        for (const z of performance.getEntriesByType('mark')) if (!(z.name in wynik)) wynik[z.name] = z.startTime;
+        return wynik;
+      }),
       // Pastes `wiersz` and a line end; the time to the final prompt, and the sort's own.
       lekcja: async (wiersz) => {
         const start = Date.now();
@@ -104,23 +115,40 @@ async function main() {
   // where the sort makes one comparison a number and moves none.
   const wiersz = potasowane(100000);
   const posortowany = wiersz.split(' ').map(Number).sort((a, b) => a - b).join(' ');
-  const zimne = { zacheta: [], lekcja: [], sort: [], natywnie: [], natywnieBezSortu: [] };
-  for (let i = 0; i < Number(ile); i++) {
+  const zimne = { zacheta: [], lekcja: [], sort: [], natywnie: [], natywnieBezSortu: [], znaczniki: [] };
+  const wczesniej = { zacheta: [], lekcja: [], sort: [], znaczniki: [] };
+  const zimnaLekcja = async (doKogo, inny) => {
     const k = await swiezaKarta();
-    zimne.zacheta.push(await k.otworz());
+    doKogo.zacheta.push(await k.otworz(inny));
+    doKogo.znaczniki.push(await k.znaczniki());
     const w = await k.lekcja(wiersz);
-    zimne.lekcja.push(w.czas);
-    zimne.sort.push(w.sort);
+    doKogo.lekcja.push(w.czas);
+    doKogo.sort.push(w.sort);
     await k.kontekst.close();
+  };
+  for (let i = 0; i < Number(ile); i++) {
+    await zimnaLekcja(zimne);
+    if (przed) await zimnaLekcja(wczesniej, adresOd(przed));
     zimne.natywnie.push(natywnie(wiersz));
     zimne.natywnieBezSortu.push(natywnie(posortowany));
   }
+  // The median of each mark over the runs.
+  const fazy = (znaczniki) => Object.keys(znaczniki[0])
+    .map((nazwa) => [nazwa, mediana(znaczniki.map((z) => z[nazwa]).filter((t) => t !== undefined))])
+    .sort((a, b) => a[1] - b[1]).map(([nazwa, t]) => `${nazwa} ${Math.round(t)}`).join(', ');
   const sortNatywny = zimne.natywnie.map((t, i) => t - zimne.natywnieBezSortu[i]);
   const iloraz = (a, b) => (mediana(a) / mediana(b)).toFixed(2);
   console.log(`COLD, a fresh browser context for each run; 100,000 shuffled numbers (${wiersz.length} bytes):`);
   console.log(`  load to the prompt: ${opis(zimne.zacheta)}`);
   console.log(`  pasted, to the final prompt: ${opis(zimne.lekcja)}; native, into a pipe: ${opis(zimne.natywnie)}; ×${iloraz(zimne.lekcja, zimne.natywnie)}`);
   console.log(`  the sort alone: ${opis(zimne.sort)}; native (the shuffled line less the sorted one, ${opis(zimne.natywnieBezSortu)}): ${opis(sortNatywny)}; ×${iloraz(zimne.sort, sortNatywny)}`);
+  console.log(`  the start's marks, medians in ms from the navigation: ${fazy(zimne.znaczniki)}`);
+  if (przed) {
+    console.log(`  BEFORE (${przed}), interleaved: load to the prompt: ${opis(wczesniej.zacheta)}; ×${iloraz(zimne.zacheta, wczesniej.zacheta)} of it now`);
+    console.log(`    pasted, to the final prompt: ${opis(wczesniej.lekcja)}; ×${iloraz(wczesniej.lekcja, zimne.natywnie)} native`);
+    if (!wczesniej.sort.some(Number.isNaN)) console.log(`    the sort alone: ${opis(wczesniej.sort)}; ×${iloraz(wczesniej.sort, sortNatywny)} native`);
+    console.log(`    the start's marks: ${fazy(wczesniej.znaczniki)}`);
+  }
 
   // Warm: one tab, a 10,000-number lesson first, then the 100,000.
   const cieple = { lekcja: [], sort: [] };

@@ -24,6 +24,7 @@
   });
   terminal.open(el('terminal'));
   window.terminal = terminal;
+  performance.mark('terminalOtwarty');
   // The screen's rows are drawn text: a screen reader hears the lesson from the log below,
   // which holds the same texts, and types into the terminal's own text area.
   terminal.element.querySelector('.xterm-rows').setAttribute('aria-hidden', 'true');
@@ -260,6 +261,7 @@
       },
       czytaj: function (ile, oddaj) {
         if (obecna !== lekcja || obecna.status !== null) return; // an interrupted lesson's
+        if (performance.getEntriesByName('pierwszyOdczyt').length === 0) performance.mark('pierwszyOdczyt');
         obecna.czytnik.domknij();
         if (obecna.sortowanie !== null && !obecna.widokPokazany) {
           obecna.widokPokazany = true; // the sorted list is written by the time of this read
@@ -281,7 +283,10 @@
       // for each lesson.
       instantiateWasm: function (importy, gotowe) {
         programStrony.then(function (m) { return WebAssembly.instantiate(m, importy); })
-          .then(function (instancja) { gotowe(instancja); }, function (blad) {
+          .then(function (instancja) {
+            performance.mark('programUtworzony');
+            gotowe(instancja);
+          }, function (blad) {
             console.error('The program could not start:', blad);
             modul.onAbort();
           });
