@@ -63,9 +63,14 @@ async function main() {
   });
   // Tools on one tab: the text on the screen awaited, a lesson opened, a line pasted.
   const naKarcie = (karta) => {
+    // Only the rows around the cursor are read: reading all 9,001 rows each 10 ms would cost the
+    // page a tenth of its time.
     const naEkranie = (tekst) => karta.waitForFunction((t) => {
       const b = window.terminal.buffer.active;
-      for (let y = b.length - 1; y >= 0; y--) if (b.getLine(y).translateToString(true).includes(t)) return true;
+      const kursor = b.baseY + b.cursorY;
+      for (let y = kursor; y >= Math.max(0, kursor - 3); y--) {
+        if (b.getLine(y).translateToString(true).includes(t)) return true;
+      }
       return false;
     }, { polling: 10, timeout: 900000 }, tekst);
     return {
