@@ -19,8 +19,8 @@ cmake --build "$tmp/kopia" --target strona -j2 >/dev/null
 panel() { NODE_PATH="$budowa/npm/node_modules" node "$zrodla/tests/web/panel_kodu.cjs" "$tmp/kopia/sortowanie.html"; }
 przed=$(panel)
 naglowek="$tmp/zrodla/src/numbers/sortowanie.hpp"
-grep -q '^            --j;$' "$naglowek"
-sed -i 's/^            --j;$/            j -= 1;/' "$naglowek"
+grep -q '^ *--j;$' "$naglowek" || { echo "no line --j; in the copy's sort to change"; exit 1; }
+sed -i 's/^\( *\)--j;$/\1j -= 1;/' "$naglowek"
 cmake --build "$tmp/kopia" --target strona -j2 >/dev/null
 po=$(panel)
 if ! grep -qx '[0-9]* *--j;' <<<"$przed" || ! grep -qx '[0-9]* *j -= 1;' <<<"$po" ||
