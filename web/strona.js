@@ -11,13 +11,19 @@
       'nie może się zacząć. Otwórz tę stronę w aktualnej przeglądarce (Chrome, Edge, Firefox, Safari).';
     return;
   }
+  // The font a first guess of dopasuj's (below): 120 columns of DejaVu Sans Mono, whose advance
+  // is 0.602 of its size, in the window's width, so that the terminal opens at about the size it
+  // keeps and the start spends no time measuring others.
+  var styl = getComputedStyle(document.body);
+  var szerokosc = document.documentElement.clientWidth - parseFloat(styl.paddingLeft) -
+                  parseFloat(styl.paddingRight) - 2 * 8 - 6;
   var terminal = new Terminal({
     cols: 120,
     rows: 30,
     convertEol: true, // a line feed also returns to the first column, as on a console
     scrollback: 9001, // as a Windows console keeps by default: a long lesson can be read back
     fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace',
-    fontSize: 14,
+    fontSize: Math.max(12, Math.min(28, Math.floor(szerokosc / (120 * 0.602)))),
     theme: { background: '#000000', foreground: '#c0c0c0', black: '#000000',
              brightBlack: '#8a8a8a', red: '#ff5f5f' }, // the texts' black background, and a
                                                         // grey and a red that show on it
