@@ -4,18 +4,8 @@
 # after the next build, with no other edit, the panel in Chromium shows the new line, not the old.
 # usage: tests/web/kod_z_naglowka.sh BUILD_DIR   (BUILD_DIR: the web preset's, build-web)
 set -euo pipefail
-budowa=$(realpath "$1")
-zrodla=$(cd "$(dirname "$0")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/zrodla"
-git -C "$zrodla" ls-files -z | tar -C "$zrodla" --null -T - -cf - | tar -C "$tmp/zrodla" -xf -
-export NODE_PATH=/usr/share/nodejs # emcc's acorn, as the web preset sets it
-typ=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$budowa/CMakeCache.txt")
-narzedzia=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$budowa/CMakeCache.txt")
-cmake -S "$tmp/zrodla" -B "$tmp/kopia" -DCMAKE_TOOLCHAIN_FILE="$narzedzia" \
-    -DCMAKE_BUILD_TYPE="$typ" -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$tmp/kopia" --target strona -j2 >/dev/null
+source "$(dirname "$0")/kopia_strony.sh"
+zbudujKopie "$1" kopia -DBUILD_TESTING=OFF
 panel() { NODE_PATH="$budowa/npm/node_modules" node "$zrodla/tests/web/panel_kodu.cjs" "$tmp/kopia/sortowanie.html"; }
 przed=$(panel)
 naglowek="$tmp/zrodla/src/numbers/sortowanie.hpp"
