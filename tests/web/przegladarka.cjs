@@ -830,7 +830,8 @@ function przypadki(p, n) {
 }
 
 // Each case starts from the page freshly opened, at the prompt; a failure is collected, and the
-// next case goes on. PRZYPADKI (a regular expression) runs only the cases whose names match.
+// next case goes on. PRZYPADKI (a regular expression) runs only the cases whose names match;
+// STOS=1 prints each failure's stack.
 async function main() {
   fs.mkdirSync(katalogWynikow, { recursive: true });
   const p = await otworzPrzegladarke(silnik);
@@ -860,7 +861,8 @@ async function main() {
         if (przypadek === pierwszy) console.log(`${silnik}: prompt visible ${Date.now() - poczatek} ms after loading`);
         await przypadek.przebieg();
       } catch (e) {
-        bledy.push(`${przypadek.nazwa}: ${e.message || e}`); if (process.env.STOS) console.error(e.stack);
+        bledy.push(`${przypadek.nazwa}: ${e.message || e}`);
+        if (process.env.STOS) console.error(e.stack); // STOS=1: where in the test it failed
       }
     }
     if (obce.length > 0) bledy.push(`requests left the file: ${obce.slice(0, 5).join(', ')}`);
