@@ -19,7 +19,8 @@ let strona = czytaj(szablon);
 for (const [znak, tresc] of Object.entries(wstawki)) {
   // Inside a <script> the text "</script" would end it early.
   if (znak !== '@XTERM_CSS@' && /<\/script/i.test(tresc)) throw new Error(`${znak} holds "</script"`);
-  if (strona.split(znak).length !== 2) throw new Error(`the template has no single ${znak}`);
-  strona = strona.split(znak).join(tresc);
+  const czesci = strona.split(znak);
+  if (czesci.length !== 2) throw new Error(`the template has no single ${znak}`);
+  strona = czesci.join(tresc);
 }
 fs.writeFileSync(wynik, strona);

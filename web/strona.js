@@ -11,19 +11,23 @@
       'nie może się zacząć. Otwórz tę stronę w aktualnej przeglądarce (Chrome, Edge, Firefox, Safari).';
     return;
   }
-  // The font a first guess of dopasuj's (below): 120 columns of DejaVu Sans Mono, whose advance
-  // is 0.602 of its size, in the window's width, so that the terminal opens at about the size it
-  // keeps and the start spends no time measuring others.
-  var styl = getComputedStyle(document.body);
-  var szerokosc = document.documentElement.clientWidth - parseFloat(styl.paddingLeft) -
-                  parseFloat(styl.paddingRight) - 2 * 8 - 6;
+  // The width the terminal's columns may take: the page's, less its padding, the terminal's and
+  // its outline.
+  function wolnaSzerokosc() {
+    var styl = getComputedStyle(document.body);
+    return document.documentElement.clientWidth - parseFloat(styl.paddingLeft) -
+           parseFloat(styl.paddingRight) - 2 * 8 /* the terminal's padding */ - 6 /* outline */;
+  }
+  // The font, a first guess of dopasuj's (below): 120 columns of DejaVu Sans Mono, whose advance
+  // is 0.602 of its size, in that width, so that the terminal opens at about the size it keeps
+  // and the start spends no time measuring others.
   var terminal = new Terminal({
     cols: 120,
     rows: 30,
     convertEol: true, // a line feed also returns to the first column, as on a console
     scrollback: 9001, // as a Windows console keeps by default: a long lesson can be read back
     fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace',
-    fontSize: Math.max(12, Math.min(28, Math.floor(szerokosc / (120 * 0.602)))),
+    fontSize: Math.max(12, Math.min(28, Math.floor(wolnaSzerokosc() / (120 * 0.602)))),
     theme: { background: '#000000', foreground: '#c0c0c0', black: '#000000',
              brightBlack: '#8a8a8a', red: '#ff5f5f' }, // the texts' black background, and a
                                                         // grey and a red that show on it
@@ -55,9 +59,7 @@
       var kolumna = ekran.width / terminal.cols / czcionka; // a column's width per pixel of font
       var wiersz = ekran.height / terminal.rows; // a row's height, at this font
       if (!(kolumna > 0 && wiersz > 0)) return;
-      var styl = getComputedStyle(document.body);
-      var wolne = document.documentElement.clientWidth - parseFloat(styl.paddingLeft) -
-                  parseFloat(styl.paddingRight) - 2 * 8 /* the terminal's padding */ - 6 /* outline */;
+      var wolne = wolnaSzerokosc();
       // A size found too wide stays too wide: the cells' widths are rounded, so the estimate
       // from one size can point back to a larger one.
       if (ekran.width > wolne + 0.5) najwieksza = Math.min(najwieksza, czcionka - 1);
@@ -242,7 +244,7 @@
     pole.value = '';
     if (konsola !== null) konsola.zakoncz();
     kolejka.wyczysc();
-    var obecna = lekcja = { wyjscie: [], status: null, kroki: [], sortowanie: null,
+    var obecna = lekcja = { wyjscie: [], status: null, kroki: [], sortowanie: null, czytal: false,
                             czytnik: KonsolaWyjscie.nowyCzytnik(doLogu, 2000) };
     konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); });
     kolejka.dopisz(function () {
@@ -267,7 +269,8 @@
       },
       czytaj: function (ile, oddaj) {
         if (obecna !== lekcja || obecna.status !== null) return; // an interrupted lesson's
-        if (performance.getEntriesByName('pierwszyOdczyt').length === 0) performance.mark('pierwszyOdczyt');
+        if (!obecna.czytal) performance.mark('pierwszyOdczyt'); // the program at its prompt
+        obecna.czytal = true;
         obecna.czytnik.domknij();
         if (obecna.sortowanie !== null && !obecna.widokPokazany) {
           obecna.widokPokazany = true; // the sorted list is written by the time of this read

@@ -168,7 +168,8 @@ var WidokKrokow = (function () {
     el('kroki-graj').textContent = '▶ Odtwarzaj';
   }
 
-  // How long state `numer`, or a sentence, stays on show while playing: the time to read it.
+  // How long a sentence stays on show while playing, or while the exercise plays a pass: the
+  // time to read it at the chosen speed.
   function czasCzytania(zdanie) {
     return NarracjaKrokow.czasCzytania(zdanie, Number(el('kroki-tempo').value));
   }
