@@ -1,5 +1,5 @@
 // The console's platform layer, implemented once per platform (konsola_posix.cpp,
-// konsola_windows.cpp).
+// konsola_windows.cpp, konsola_emscripten.cpp).
 #pragma once
 
 // Readies standard output for the colour sequences and the code page 852 texts. Call once,

@@ -3,72 +3,11 @@
 // and the bold black that a Windows console shows grey is written as bright black.
 #include "konsola.hpp"
 
-#include "cp852.hpp"
+#include "terminalUtf8.hpp"
 
-#include <algorithm>
 #include <csignal>
-#include <cstddef>
 #include <iostream>
-#include <streambuf>
-#include <string_view>
 #include <unistd.h>
-
-namespace {
-
-// Bold black shows grey only where bold also brightens the colour, as on a Windows console;
-// many terminals draw it black, and so on the black background nothing at all. Bright black
-// is grey on every current terminal, bold brightening or not.
-constexpr std::string_view pogrubionaCzern = "\033[1;30;40m";
-constexpr std::string_view jasnaCzern = "\033[1;90;40m";
-
-// An output buffer that passes each byte to `cel` as its UTF-8 form in code page 852, and bold
-// black as bright black, through a fixed buffer: it never allocates, so it cannot run out of
-// memory. A sequence split between two writes would pass unchanged; the program writes each of
-// its texts in one piece.
-class Cp852DoUtf8 : public std::streambuf {
-  public:
-    explicit Cp852DoUtf8(std::streambuf* cel) : cel(cel) {}
-
-  protected:
-    std::streamsize xsputn(const char* tekst, std::streamsize ile) override {
-        const std::string_view wejscie(tekst, static_cast<std::size_t>(ile));
-        char bufor[4096];
-        // Room for the longest piece one step writes: the sequence, or one character.
-        char* const koniecBufora = bufor + sizeof bufor - jasnaCzern.size();
-        char* wy = bufor;
-        for (std::size_t i = 0; i < wejscie.size(); ++i) {
-            if (wejscie.substr(i).starts_with(pogrubionaCzern)) {
-                wy = std::copy(jasnaCzern.begin(), jasnaCzern.end(), wy);
-                i += pogrubionaCzern.size() - 1;
-            } else {
-                wy = kodujUtf8(znakCp852(static_cast<unsigned char>(wejscie[i])), wy);
-            }
-            if (wy >= koniecBufora || i + 1 == wejscie.size()) {
-                if (!wyslij(bufor, wy)) return 0;
-                wy = bufor;
-            }
-        }
-        return ile;
-    }
-
-    int_type overflow(int_type znak) override {
-        if (traits_type::eq_int_type(znak, traits_type::eof())) return traits_type::not_eof(znak);
-        const char bajt = traits_type::to_char_type(znak);
-        return xsputn(&bajt, 1) == 1 ? znak : traits_type::eof();
-    }
-
-    int sync() override { return cel->pubsync(); }
-
-  private:
-    bool wyslij(const char* poczatek, const char* koniec) {
-        const std::streamsize dlugosc = koniec - poczatek;
-        return cel->sputn(poczatek, dlugosc) == dlugosc;
-    }
-
-    std::streambuf* cel;
-};
-
-} // namespace
 
 void przygotujKonsole() {
     // A reader that went away makes a failed write, which the exit status reports, not a kill.
