@@ -2,8 +2,21 @@
 // program writes goes to the page as it comes, unbuffered, and a read of standard input takes
 // bytes of the lines that the page's line discipline delivers, waiting for them through
 // Asyncify while the page stays responsive. The page gives Module.pisz(bytes) and
-// Module.czytaj(count, callback); see strona.js.
+// Module.czytaj(count, callback); see strona.js. The program has no files (-sFILESYSTEM=0):
+// its three streams are the page's terminal, which cannot seek, and closing one does nothing.
 mergeInto(LibraryManager.library, {
+  fd_fdstat_get: function (fd, pbuf) {
+    if (fd > 2) return 8; // __WASI_ERRNO_BADF
+    HEAPU8[pbuf] = 2; // __WASI_FILETYPE_CHARACTER_DEVICE: a terminal, as isatty asks
+    return 0;
+  },
+  fd_seek: function (fd, offsetLow, offsetHigh, whence, newOffset) {
+    return 70; // __WASI_ERRNO_SPIPE
+  },
+  fd_close: function (fd) {
+    return 0;
+  },
+
   fd_write: function (fd, iov, iovcnt, pnum) {
     var razem = 0;
     for (var i = 0; i < iovcnt; i++) {
