@@ -35,22 +35,30 @@ var KonsolaLinia = (function (Echo) {
     return i > 0 && kod >= 0xdc00 && kod <= 0xdfff ? i - 1 : i;
   }
 
-  var grafemy = typeof Intl !== 'undefined' && Intl.Segmenter ? new Intl.Segmenter() : null;
+  // Made at the first edit that needs it, not as the page starts: making the first one takes
+  // tens of milliseconds.
+  var grafemy;
+  function segmenter() {
+    if (grafemy === undefined) {
+      grafemy = typeof Intl !== 'undefined' && Intl.Segmenter ? new Intl.Segmenter() : null;
+    }
+    return grafemy;
+  }
 
   // The start of the character (a grapheme: a letter with its marks, or one code point where
   // Intl.Segmenter is missing) that ends at `i`, and the end of the one that starts there.
   function znakPrzed(tekst, i) {
     if (i === 0) return 0;
-    if (grafemy === null) return poczatekZnaku(tekst, i - 1);
+    if (segmenter() === null) return poczatekZnaku(tekst, i - 1);
     var od = Math.max(0, i - 64);
     var poczatek = i - 1;
-    for (var s of grafemy.segment(tekst.slice(od, i))) poczatek = od + s.index;
+    for (var s of segmenter().segment(tekst.slice(od, i))) poczatek = od + s.index;
     return poczatek;
   }
   function znakPo(tekst, i) {
     if (i >= tekst.length) return tekst.length;
-    if (grafemy === null) return i + (tekst.codePointAt(i) > 0xffff ? 2 : 1);
-    for (var s of grafemy.segment(tekst.slice(i, i + 64))) return i + s.segment.length;
+    if (segmenter() === null) return i + (tekst.codePointAt(i) > 0xffff ? 2 : 1);
+    for (var s of segmenter().segment(tekst.slice(i, i + 64))) return i + s.segment.length;
     return tekst.length;
   }
 
