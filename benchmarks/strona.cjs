@@ -131,11 +131,13 @@ async function main() {
     doKogo.sort.push(w.sort);
     await k.kontekst.close();
   };
+  // The native program runs right after each run of this page, so that a run and its native one
+  // see the machine alike: their ratios, run by run, vary less than the medians' ratio.
   for (let i = 0; i < Number(ile); i++) {
     await zimnaLekcja(zimne);
-    if (przed) await zimnaLekcja(wczesniej, adresOd(przed));
     zimne.natywnie.push(natywnie(wiersz));
     zimne.natywnieBezSortu.push(natywnie(posortowany));
+    if (przed) await zimnaLekcja(wczesniej, adresOd(przed));
   }
   // The median of each mark over the runs.
   const fazy = (znaczniki) => Object.keys(znaczniki[0])
@@ -143,20 +145,25 @@ async function main() {
     .sort((a, b) => a[1] - b[1]).map(([nazwa, t]) => `${nazwa} ${Math.round(t)}`).join(', ');
   const sortNatywny = zimne.natywnie.map((t, i) => t - zimne.natywnieBezSortu[i]);
   const iloraz = (a, b) => (mediana(a) / mediana(b)).toFixed(2);
+  // The ratios of the runs paired in order: their median and range.
+  const pary = (a, b) => {
+    const t = a.map((x, i) => x / b[i]);
+    return `run by run ×${mediana(t).toFixed(2)} (${Math.min(...t).toFixed(2)}–${Math.max(...t).toFixed(2)})`;
+  };
   console.log(`COLD, a fresh browser context for each run; 100,000 shuffled numbers (${wiersz.length} bytes):`);
   console.log(`  load to the prompt: ${opis(zimne.zacheta)}`);
-  console.log(`  pasted, to the final prompt: ${opis(zimne.lekcja)}; native, into a pipe: ${opis(zimne.natywnie)}; ×${iloraz(zimne.lekcja, zimne.natywnie)}`);
-  console.log(`  the sort alone: ${opis(zimne.sort)}; native (the shuffled line less the sorted one, ${opis(zimne.natywnieBezSortu)}): ${opis(sortNatywny)}; ×${iloraz(zimne.sort, sortNatywny)}`);
+  console.log(`  pasted, to the final prompt: ${opis(zimne.lekcja)}; native, into a pipe: ${opis(zimne.natywnie)}; ×${iloraz(zimne.lekcja, zimne.natywnie)}, ${pary(zimne.lekcja, zimne.natywnie)}`);
+  console.log(`  the sort alone: ${opis(zimne.sort)}; native (the shuffled line less the sorted one, ${opis(zimne.natywnieBezSortu)}): ${opis(sortNatywny)}; ×${iloraz(zimne.sort, sortNatywny)}, ${pary(zimne.sort, sortNatywny)}`);
   console.log(`  the start's marks, medians in ms from the navigation: ${fazy(zimne.znaczniki)}`);
   if (przed) {
-    console.log(`  BEFORE (${przed}), interleaved: load to the prompt: ${opis(wczesniej.zacheta)}; ×${iloraz(zimne.zacheta, wczesniej.zacheta)} of it now`);
+    console.log(`  BEFORE (${przed}), interleaved: load to the prompt: ${opis(wczesniej.zacheta)}; ×${iloraz(zimne.zacheta, wczesniej.zacheta)} of it now, ${pary(zimne.zacheta, wczesniej.zacheta)}`);
     console.log(`    pasted, to the final prompt: ${opis(wczesniej.lekcja)}; ×${iloraz(wczesniej.lekcja, zimne.natywnie)} native`);
     if (!wczesniej.sort.some(Number.isNaN)) console.log(`    the sort alone: ${opis(wczesniej.sort)}; ×${iloraz(wczesniej.sort, sortNatywny)} native`);
     console.log(`    the start's marks: ${fazy(wczesniej.znaczniki)}`);
   }
 
-  // Warm: one tab, a 10,000-number lesson first, then the 100,000.
-  const cieple = { lekcja: [], sort: [] };
+  // Warm: one tab, a 10,000-number lesson first, then the 100,000, and the native program.
+  const cieple = { lekcja: [], sort: [], natywnie: [], sortNatywny: [] };
   const k = await swiezaKarta();
   for (let i = 0; i < Math.min(3, Number(ile)); i++) {
     await k.otworz();
@@ -165,10 +172,12 @@ async function main() {
     const w = await k.lekcja(wiersz);
     cieple.lekcja.push(w.czas);
     cieple.sort.push(w.sort);
+    cieple.natywnie.push(natywnie(wiersz));
+    cieple.sortNatywny.push(cieple.natywnie[i] - natywnie(posortowany));
   }
   console.log('WARM, one tab, after a lesson of 10,000 shuffled numbers:');
-  console.log(`  pasted, to the final prompt: ${opis(cieple.lekcja)}; ×${iloraz(cieple.lekcja, zimne.natywnie)} native`);
-  console.log(`  the sort alone: ${opis(cieple.sort)}; ×${iloraz(cieple.sort, sortNatywny)} native`);
+  console.log(`  pasted, to the final prompt: ${opis(cieple.lekcja)}; native ${opis(cieple.natywnie)}; ×${iloraz(cieple.lekcja, cieple.natywnie)}, ${pary(cieple.lekcja, cieple.natywnie)}`);
+  console.log(`  the sort alone: ${opis(cieple.sort)}; native ${opis(cieple.sortNatywny)}; ×${iloraz(cieple.sort, cieple.sortNatywny)}, ${pary(cieple.sort, cieple.sortNatywny)}`);
 
   for (const megabajty of [1, 2, 5]) {
     const dlugi = rosnace(megabajty);

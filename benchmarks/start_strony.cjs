@@ -1,0 +1,97 @@
+// The page's start in headless Chromium, each load in a fresh browser context: the time from the
+// navigation's request to the prompt in the terminal's buffer, for this page and, interleaved,
+// an older build of it (BEFORE), with the ratio of the medians and run by run; and the floors,
+// each cut from this page: its markup alone (to the load event), its WebAssembly alone (compiled
+// by its early script), and xterm.js alone, opening a terminal that shows the program's first
+// screen (the same bytes). Prints medians and ranges; asserts nothing.
+// usage: NODE_PATH=build-web/npm/node_modules node benchmarks/start_strony.cjs build-web/sortowanie.html [BEFORE [RUNS]]
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { pathToFileURL } = require('url');
+const puppeteer = require('puppeteer-core');
+const { flagiChromium } = require('../tests/web/sterowniki.cjs');
+
+const [strona, przed, ile = '11'] = process.argv.slice(2);
+const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
+const opis = (t) => `median ${mediana(t)} ms (${Math.min(...t)}–${Math.max(...t)}, ${t.length} runs)`;
+const adresOd = (plik) => pathToFileURL(path.resolve(plik)).href;
+
+// True once the prompt is in the terminal's buffer.
+function zacheta() {
+  const b = window.terminal && window.terminal.buffer.active;
+  for (let y = 0; b && y < b.length; y++) {
+    if (b.getLine(y).translateToString(true).includes('oddzielonych spacją:')) return true;
+  }
+  return false;
+}
+
+async function main() {
+  const katalog = fs.mkdtempSync(path.join(os.tmpdir(), 'start-'));
+  const przegladarka = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
+    userDataDir: path.join(katalog, 'profil'), args: flagiChromium,
+  });
+  // Loads `adres` in a fresh context; the ms until `gotowe` holds in the page.
+  const zaladuj = async (adres, gotowe) => {
+    const kontekst = await przegladarka.createBrowserContext();
+    const karta = await kontekst.newPage();
+    await karta.setViewport({ width: 1300, height: 900 });
+    const start = Date.now();
+    await karta.goto(adres);
+    await karta.waitForFunction(gotowe, { polling: 10 });
+    const czas = Date.now() - start;
+    return { karta, kontekst, czas };
+  };
+
+  // The floors, cut from this page: its scripts are, in order, the WebAssembly's, xterm.js, the
+  // program's JavaScript and the page's own.
+  const html = fs.readFileSync(strona, 'utf8');
+  const skrypty = [...html.matchAll(/<script>[\s\S]*?<\/script>/g)];
+  const tylko = (zostaw, dopisek = '') => {
+    let h = html;
+    for (let i = skrypty.length - 1; i >= 0; i--) {
+      if (i !== zostaw) h = h.slice(0, skrypty[i].index) + h.slice(skrypty[i].index + skrypty[i][0].length);
+    }
+    const plik = path.join(katalog, `podloga-${zostaw}.html`);
+    fs.writeFileSync(plik, h.replace('</body>', `${dopisek}</body>`));
+    return adresOd(plik);
+  };
+  const pierwszy = await zaladuj(adresOd(strona), zacheta);
+  const ekran = await pierwszy.karta.evaluate(() => Array.from(window.lekcja.wyjscie()));
+  const czcionka = await pierwszy.karta.evaluate(() => window.terminal.options.fontSize);
+  await pierwszy.kontekst.close();
+  const terminal = `<script>window.terminal = new Terminal({ cols: 120, rows: 30, convertEol: true,
+    scrollback: 9001, fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace', fontSize: ${czcionka} });
+    window.terminal.open(document.getElementById('terminal'));
+    window.terminal.write(new Uint8Array(${JSON.stringify(ekran)}));</script>`;
+  const proby = {
+    'this page, to the prompt': [adresOd(strona), zacheta],
+    ...(przed ? { 'BEFORE, to the prompt': [adresOd(przed), zacheta] } : {}),
+    'floor: the markup alone, to its load event': [tylko(-1), () => document.readyState === 'complete'],
+    'floor: the WebAssembly alone, compiled by its early script':
+      [tylko(0), () => performance.getEntriesByName('wasmSkompilowany').length > 0],
+    'floor: xterm.js alone, showing the first screen': [tylko(1, terminal), zacheta],
+  };
+  const czasy = {};
+  for (let i = 0; i < Number(ile); i++) {
+    for (const [nazwa, [adres, gotowe]] of Object.entries(proby)) {
+      const { kontekst, czas } = await zaladuj(adres, gotowe);
+      (czasy[nazwa] = czasy[nazwa] || []).push(czas);
+      await kontekst.close();
+    }
+  }
+  for (const [nazwa, t] of Object.entries(czasy)) console.log(`${nazwa}: ${opis(t)}`);
+  if (przed) {
+    const teraz = czasy['this page, to the prompt'];
+    const wczesniej = czasy['BEFORE, to the prompt'];
+    const pary = teraz.map((t, i) => t / wczesniej[i]);
+    console.log(`this page against BEFORE: ×${(mediana(teraz) / mediana(wczesniej)).toFixed(2)}, run by ` +
+      `run ×${mediana(pary).toFixed(2)} (${Math.min(...pary).toFixed(2)}–${Math.max(...pary).toFixed(2)})`);
+  }
+  await przegladarka.close();
+  fs.rmSync(katalog, { recursive: true, force: true });
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
