@@ -49,7 +49,7 @@ dodaj_opcje_kompilatora(program_strony)
 # as the WASI import it is), on the page's main thread: no worker, no SharedArrayBuffer, no
 # special headers. The page compiles the WebAssembly itself and hands it over through
 # Module.instantiateWasm (web/strona.js). The program opens no files, so emcc's file system is
-# left out (-sFILESYSTEM=0), and web/terminal.js answers for the three streams: 49 KB less of
+# left out (-sFILESYSTEM=0), and web/terminal.js answers for the three streams: 48 KB less of
 # the program's JavaScript, whose set-up took about 20 ms of each start.
 # Binaryen's optimiser inlines every function that has one caller, whatever its size, and so
 # would put the sort's pass back into its loop; the counting observer's pass is 82 of its nodes,
