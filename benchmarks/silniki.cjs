@@ -7,6 +7,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { otworzPrzegladarke } = require('../tests/web/sterowniki.cjs');
+const przyKursorze = require('./przy_kursorze.cjs');
 
 const [strona, ile = '3', ...wybrane] = process.argv.slice(2);
 const silniki = wybrane.length > 0 ? wybrane : ['chromium', 'firefox', 'webkit'];
@@ -17,17 +18,8 @@ async function main() {
     for (let i = 0; i < Number(ile); i++) {
       const p = await otworzPrzegladarke(silnik);
       await p.otworz(pathToFileURL(path.resolve(strona)).href);
-      // Whether `tekst` is in the rows around the cursor.
-      const jest = (tekst) => p.ocen((t) => {
-        const b = window.terminal.buffer.active;
-        const kursor = b.baseY + b.cursorY;
-        for (let y = kursor; y >= Math.max(0, kursor - 3); y--) {
-          if (b.getLine(y).translateToString(true).includes(t)) return true;
-        }
-        return false;
-      }, tekst);
       const czekaj = async (tekst) => {
-        while (!(await jest(tekst))) await new Promise((r) => setTimeout(r, 50));
+        while (!(await p.ocen(przyKursorze, tekst))) await new Promise((r) => setTimeout(r, 50));
       };
       await czekaj('oddzielonych spacją:');
       // The line is made in the page (the benchmark's shuffle) and pasted as a paste event;

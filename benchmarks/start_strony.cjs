@@ -12,20 +12,12 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
+const przyKursorze = require('./przy_kursorze.cjs');
 
 const [strona, przed, ile = '11'] = process.argv.slice(2);
 const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
 const opis = (t) => `median ${mediana(t)} ms (${Math.min(...t)}–${Math.max(...t)}, ${t.length} runs)`;
 const adresOd = (plik) => pathToFileURL(path.resolve(plik)).href;
-
-// True once the prompt is in the terminal's buffer.
-function zacheta() {
-  const b = window.terminal && window.terminal.buffer.active;
-  for (let y = 0; b && y < b.length; y++) {
-    if (b.getLine(y).translateToString(true).includes('oddzielonych spacją:')) return true;
-  }
-  return false;
-}
 
 async function main() {
   const katalog = fs.mkdtempSync(path.join(os.tmpdir(), 'start-'));
@@ -33,14 +25,17 @@ async function main() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
     userDataDir: path.join(katalog, 'profil'), args: flagiChromium,
   });
-  // Loads `adres` in a fresh context; the ms until `gotowe` holds in the page.
-  const zaladuj = async (adres, gotowe) => {
+  // The prompt in the terminal's buffer, as a check that the page polls, with its argument.
+  const zacheta = [przyKursorze, 'oddzielonych spacją:'];
+  // Loads `adres` in a fresh context; the ms until a check, [function, ...arguments], holds in
+  // the page.
+  const zaladuj = async (adres, [sprawdz, ...argumenty]) => {
     const kontekst = await przegladarka.createBrowserContext();
     const karta = await kontekst.newPage();
     await karta.setViewport({ width: 1300, height: 900 });
     const start = Date.now();
     await karta.goto(adres);
-    await karta.waitForFunction(gotowe, { polling: 10 });
+    await karta.waitForFunction(sprawdz, { polling: 10 }, ...argumenty);
     const czas = Date.now() - start;
     return { karta, kontekst, czas };
   };
@@ -69,9 +64,9 @@ async function main() {
   const proby = {
     'this page, to the prompt': [adresOd(strona), zacheta],
     ...(przed ? { 'BEFORE, to the prompt': [adresOd(przed), zacheta] } : {}),
-    'floor: the markup alone, to its load event': [tylko(-1), () => document.readyState === 'complete'],
+    'floor: the markup alone, to its load event': [tylko(-1), [() => document.readyState === 'complete']],
     'floor: the WebAssembly alone, compiled by its early script':
-      [tylko(0), () => performance.getEntriesByName('wasmSkompilowany').length > 0],
+      [tylko(0), [() => performance.getEntriesByName('wasmSkompilowany').length > 0]],
     'floor: xterm.js alone, showing the first screen': [tylko(1, terminal), zacheta],
   };
   const czasy = {};

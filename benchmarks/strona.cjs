@@ -20,6 +20,7 @@ const { execFileSync } = require('child_process');
 const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
+const przyKursorze = require('./przy_kursorze.cjs');
 
 const [strona, natywny, ile = '5', przed] = process.argv.slice(2);
 const adresOd = (plik) => pathToFileURL(path.resolve(plik)).href;
@@ -63,16 +64,8 @@ async function main() {
   });
   // Tools on one tab: the text on the screen awaited, a lesson opened, a line pasted.
   const naKarcie = (karta) => {
-    // Only the rows around the cursor are read: reading all 9,001 rows each 10 ms would cost the
-    // page a tenth of its time.
-    const naEkranie = (tekst) => karta.waitForFunction((t) => {
-      const b = window.terminal.buffer.active;
-      const kursor = b.baseY + b.cursorY;
-      for (let y = kursor; y >= Math.max(0, kursor - 3); y--) {
-        if (b.getLine(y).translateToString(true).includes(t)) return true;
-      }
-      return false;
-    }, { polling: 10, timeout: 900000 }, tekst);
+    const naEkranie = (tekst) => karta.waitForFunction(przyKursorze,
+      { polling: 10, timeout: 900000 }, tekst);
     return {
       naEkranie,
       // Loads the page (this one, or `inny`); the time to the prompt in the terminal's buffer,

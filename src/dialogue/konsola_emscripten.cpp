@@ -30,13 +30,10 @@ class BuforWejscia : public std::streambuf {
 } // namespace
 
 void przygotujKonsole() {
-    // Never destroyed: std::cin and std::cout still use them at exit.
+    // Never destroyed: std::cin still reads through it at exit.
     static auto* const wejscie = new BuforWejscia;
     std::cin.rdbuf(wejscie);
-    if (isatty(STDOUT_FILENO) == 1) {
-        static auto* const terminal = new Cp852DoUtf8(std::cout.rdbuf());
-        std::cout.rdbuf(terminal);
-    }
+    wyjscieUtf8NaTerminalu();
 }
 
 const bool trybTekstowyUsuwaPowrotKaretki = false;

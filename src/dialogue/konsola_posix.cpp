@@ -6,17 +6,11 @@
 #include "terminalUtf8.hpp"
 
 #include <csignal>
-#include <iostream>
-#include <unistd.h>
 
 void przygotujKonsole() {
     // A reader that went away makes a failed write, which the exit status reports, not a kill.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    if (isatty(STDOUT_FILENO) == 1) {
-        // Never destroyed: std::cout still flushes through it at exit.
-        static auto* const terminal = new Cp852DoUtf8(std::cout.rdbuf());
-        std::cout.rdbuf(terminal);
-    }
+    wyjscieUtf8NaTerminalu();
 }
 
 const bool trybTekstowyUsuwaPowrotKaretki = false;

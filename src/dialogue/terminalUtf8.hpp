@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iostream>
 #include <streambuf>
 #include <string_view>
+#include <unistd.h>
 
 // Bold black shows grey only where bold also brightens the colour, as on a Windows console;
 // many terminals draw it black, and so on the black background nothing at all. Bright black
@@ -62,3 +64,11 @@ class Cp852DoUtf8 : public std::streambuf {
 
     std::streambuf* cel;
 };
+
+// Where standard output is a terminal, std::cout writes through a Cp852DoUtf8 from now on.
+inline void wyjscieUtf8NaTerminalu() {
+    if (isatty(STDOUT_FILENO) != 1) return;
+    // Never destroyed: std::cout still flushes through it at exit.
+    static auto* const terminal = new Cp852DoUtf8(std::cout.rdbuf());
+    std::cout.rdbuf(terminal);
+}

@@ -49,16 +49,18 @@ var KonsolaLinia = (function (Echo) {
   // Intl.Segmenter is missing) that ends at `i`, and the end of the one that starts there.
   function znakPrzed(tekst, i) {
     if (i === 0) return 0;
-    if (segmenter() === null) return poczatekZnaku(tekst, i - 1);
+    var g = segmenter();
+    if (g === null) return poczatekZnaku(tekst, i - 1);
     var od = Math.max(0, i - 64);
     var poczatek = i - 1;
-    for (var s of segmenter().segment(tekst.slice(od, i))) poczatek = od + s.index;
+    for (var s of g.segment(tekst.slice(od, i))) poczatek = od + s.index;
     return poczatek;
   }
   function znakPo(tekst, i) {
     if (i >= tekst.length) return tekst.length;
-    if (segmenter() === null) return i + (tekst.codePointAt(i) > 0xffff ? 2 : 1);
-    for (var s of segmenter().segment(tekst.slice(i, i + 64))) return i + s.segment.length;
+    var g = segmenter();
+    if (g === null) return i + (tekst.codePointAt(i) > 0xffff ? 2 : 1);
+    for (var s of g.segment(tekst.slice(i, i + 64))) return i + s.segment.length;
     return tekst.length;
   }
 
