@@ -56,9 +56,22 @@ dodaj_opcje_kompilatora(program_strony)
 # and one-caller functions up to 64 nodes are still inlined. The symbol map
 # (program_strony/sortowanie.js.symbols, beside the page, not in it) lets the test
 # web.SortPassIsItsOwnFunction see that the pass is a function of its own.
+# Asyncify instruments only the functions that can be on the stack while a read waits, named as
+# in the wasm's names section, '*' for any text: by default it would instrument every function
+# that makes an indirect call, which is most of libc++'s streams and locales, and the WebAssembly
+# would be 374 KB instead of 206 KB. The calls that the list must cover go from main through
+# JavaScript's invoke_* wrappers (C++ exceptions) and back through dynCall_*, and through the
+# streams' virtual calls to the input buffer (src/dialogue/konsola_emscripten.cpp) and its read.
+# zapytajOLiczby and read are functions of their own only at -O0; an optimised build inlines
+# them, and emcc warns that the list names them. A function missing from the list breaks the
+# page at its first read: web.EveryReadUnwindsThroughTheList reads the stack at each of a
+# lesson's reads and checks every function on it against this list. Tried at -O0, -Os and -O3.
+set(ASYNCIFY_TYLKO main __original_main "dynCall_*" "*zapytajOLiczby*" "wczytajLinie*"
+    "std::__2::basic_istream*" "std::__2::basic_streambuf*" "*BuforWejscia::*" read)
+list(JOIN ASYNCIFY_TYLKO "','" asyncify_tylko)
 target_link_options(program_strony PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
   -sEXPORT_NAME=Sortowanie -sINVOKE_RUN=0 -sASYNCIFY=1 -sFILESYSTEM=0
-  "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']"
+  "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']" "-sASYNCIFY_ONLY=['${asyncify_tylko}']"
   "-sEXPORTED_FUNCTIONS=['_main']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "-sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=64" --emit-symbol-map
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js")

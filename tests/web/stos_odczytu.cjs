@@ -1,0 +1,119 @@
+// Checks the page's list of the functions that Asyncify instruments (cmake/Web.cmake) against
+// the stack at each read of standard input in a lesson in Chromium: an empty line, a line with no
+// number, a list and the final ENTER. Every WebAssembly function on a read's stack must match a
+// pattern of the list ('*' for any text), or the page could not wait there for the learner.
+// usage: node stos_odczytu.cjs PAGE.html SYMBOL_MAP PATTERN...   (NODE_PATH: web/package-lock.json's packages)
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { pathToFileURL } = require('url');
+const puppeteer = require('puppeteer-core');
+const { flagiChromium } = require('./sterowniki.cjs');
+
+const [strona, mapaSymboli, ...wzorce] = process.argv.slice(2);
+
+// emcc's symbol map: "index:name" a line, the name's bytes outside [A-Za-z0-9_:*<>] as \xx.
+function nazwyFunkcji(plik) {
+  const nazwy = new Map();
+  for (const wiersz of fs.readFileSync(plik, 'utf8').split('\n')) {
+    const dwukropek = wiersz.indexOf(':');
+    if (dwukropek < 0) continue;
+    const nazwa = wiersz.slice(dwukropek + 1)
+      .replace(/\\([0-9a-f]{2})/gi, (_, kod) => String.fromCharCode(parseInt(kod, 16)));
+    nazwy.set(Number(wiersz.slice(0, dwukropek)), nazwa);
+  }
+  return nazwy;
+}
+
+const wyrazenie = (wzorzec) =>
+  new RegExp('^' + wzorzec.split('*').map((s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('.*') + '$');
+
+async function main() {
+  const nazwy = nazwyFunkcji(mapaSymboli);
+  const wyrazenia = wzorce.map(wyrazenie);
+  const przegladarka = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: flagiChromium,
+  });
+  try {
+    const karta = await przegladarka.newPage();
+    // The stack at each call of the program's import that waits for input. emcc shortens the
+    // imports' names; the symbol map gives its index among the functions, where imports come
+    // first and in order.
+    const fdRead = [...nazwy].find(([, nazwa]) => nazwa === '__wasi_fd_read');
+    if (!fdRead) throw new Error('the symbol map names no __wasi_fd_read');
+    await karta.evaluateOnNewDocument((indeks) => {
+      Error.stackTraceLimit = Infinity;
+      window.stosyOdczytow = [];
+      const utworz = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (modul, importy) {
+        const imp = WebAssembly.Module.imports(modul).filter((i) => i.kind === 'function')[indeks];
+        const czytaj = importy[imp.module][imp.name];
+        importy[imp.module][imp.name] = function () {
+          window.stosyOdczytow.push(new Error().stack);
+          return czytaj.apply(this, arguments);
+        };
+        return utworz.apply(this, arguments);
+      };
+    }, fdRead[0]);
+    await karta.goto(pathToFileURL(path.resolve(strona)).href);
+    const wyjscie = () => karta.evaluate(() => new TextDecoder().decode(window.lekcja.wyjscie()));
+    const czekajNa = async (tekst, ile) => {
+      for (let proba = 0; proba < 600; proba++) {
+        if ((await wyjscie()).split(tekst).length - 1 >= ile) return;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      throw new Error(`the page did not write "${tekst}" ${ile} times; the screen ends with:\n` +
+                      (await wyjscie()).slice(-300));
+    };
+    // A function missing from the list stops the lesson at a read, whose stack is kept anyway.
+    let bladLekcji = null;
+    try {
+      const zacheta = 'oddzielonych spacją:';
+      await czekajNa(zacheta, 1);
+      await karta.click('#terminal');
+      for (const [linia, poNiej, ile] of [['', zacheta, 2], ['abc', zacheta, 3], ['3 1 2', 'ENTER', 1]]) {
+        await karta.keyboard.type(linia);
+        await karta.keyboard.press('Enter');
+        await czekajNa(poNiej, ile);
+      }
+      await karta.keyboard.press('Enter');
+      for (let proba = 0; proba < 200 && (await karta.evaluate(() => window.lekcja.status())) === null; proba++) {
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      const status = await karta.evaluate(() => window.lekcja.status());
+      if (status !== 0) throw new Error(`the lesson ended with status ${status}, not 0`);
+    } catch (e) {
+      bladLekcji = e;
+    }
+
+    const stosy = await karta.evaluate(() => window.stosyOdczytow);
+    const brakujace = new Set();
+    const naStosach = new Set();
+    for (const stos of stosy) {
+      for (const ramka of stos.split('\n').filter((r) => r.includes('wasm://'))) {
+        const indeks = /wasm-function\[(\d+)\]/.exec(ramka);
+        if (!indeks || !nazwy.has(Number(indeks[1]))) throw new Error(`a frame with no known function: ${ramka}`);
+        const nazwa = nazwy.get(Number(indeks[1]));
+        naStosach.add(nazwa);
+        if (!wyrazenia.some((w) => w.test(nazwa))) brakujace.add(nazwa);
+      }
+    }
+    console.log(`${stosy.length} reads; the functions on their stacks:\n  ${[...naStosach].join('\n  ')}`);
+    if (brakujace.size > 0) {
+      throw new Error('on the stack at a read, and matched by no pattern of the Asyncify list ' +
+                      `(cmake/Web.cmake):\n  ${[...brakujace].join('\n  ')}`);
+    }
+    if (bladLekcji) throw bladLekcji;
+    // The reads of a line and of the final ENTER both came, each from the program's own code.
+    for (const czesc of ['::getline(', '::get()']) {
+      if (![...naStosach].some((n) => n.includes(czesc))) throw new Error(`no read's stack holds ${czesc}`);
+    }
+  } finally {
+    await przegladarka.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(e.message || e);
+  process.exit(1);
+});
