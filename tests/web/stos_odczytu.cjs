@@ -12,7 +12,7 @@ const { flagiChromium } = require('./sterowniki.cjs');
 
 const [strona, mapaSymboli, ...wzorce] = process.argv.slice(2);
 
-// emcc's symbol map: "index:name" a line, the name's bytes outside [A-Za-z0-9_:*<>] as \xx.
+// emcc's symbol map: "index:name" a line, with some of the name's bytes written as \xx (hex).
 function nazwyFunkcji(plik) {
   const nazwy = new Map();
   for (const wiersz of fs.readFileSync(plik, 'utf8').split('\n')) {
@@ -39,8 +39,8 @@ async function main() {
     // The stack at each call of the program's import that waits for input. emcc shortens the
     // imports' names; the symbol map gives its index among the functions, where imports come
     // first and in order.
-    const fdRead = [...nazwy].find(([, nazwa]) => nazwa === '__wasi_fd_read');
-    if (!fdRead) throw new Error('the symbol map names no __wasi_fd_read');
+    const importCzytania = [...nazwy].find(([, nazwa]) => nazwa === '__wasi_fd_read');
+    if (!importCzytania) throw new Error('the symbol map names no __wasi_fd_read');
     await karta.evaluateOnNewDocument((indeks) => {
       Error.stackTraceLimit = Infinity;
       window.stosyOdczytow = [];
@@ -54,7 +54,7 @@ async function main() {
         };
         return utworz.apply(this, arguments);
       };
-    }, fdRead[0]);
+    }, importCzytania[0]);
     await karta.goto(pathToFileURL(path.resolve(strona)).href);
     const wyjscie = () => karta.evaluate(() => new TextDecoder().decode(window.lekcja.wyjscie()));
     const czekajNa = async (tekst, ile) => {
