@@ -7,8 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const puppeteer = require('puppeteer-core');
-const { flagiChromium } = require('./sterowniki.cjs');
+const { otworzPrzegladarke } = require('./sterowniki.cjs');
 
 const [strona, mapaSymboli, ...wzorce] = process.argv.slice(2);
 
@@ -31,17 +30,14 @@ const wyrazenie = (wzorzec) =>
 async function main() {
   const nazwy = nazwyFunkcji(mapaSymboli);
   const wyrazenia = wzorce.map(wyrazenie);
-  const przegladarka = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: flagiChromium,
-  });
+  const p = await otworzPrzegladarke('chromium');
   try {
-    const karta = await przegladarka.newPage();
     // The stack at each call of the program's import that waits for input. emcc shortens the
     // imports' names; the symbol map gives its index among the functions, where imports come
     // first and in order.
     const importCzytania = [...nazwy].find(([, nazwa]) => nazwa === '__wasi_fd_read');
     if (!importCzytania) throw new Error('the symbol map names no __wasi_fd_read');
-    await karta.evaluateOnNewDocument((indeks) => {
+    await p.karta.evaluateOnNewDocument((indeks) => {
       Error.stackTraceLimit = Infinity;
       window.stosyOdczytow = [];
       const utworz = WebAssembly.instantiate;
@@ -55,8 +51,8 @@ async function main() {
         return utworz.apply(this, arguments);
       };
     }, importCzytania[0]);
-    await karta.goto(pathToFileURL(path.resolve(strona)).href);
-    const wyjscie = () => karta.evaluate(() => new TextDecoder().decode(window.lekcja.wyjscie()));
+    await p.otworz(pathToFileURL(path.resolve(strona)).href);
+    const wyjscie = () => p.ocen(() => new TextDecoder().decode(window.lekcja.wyjscie()));
     const czekajNa = async (tekst, ile) => {
       for (let proba = 0; proba < 600; proba++) {
         if ((await wyjscie()).split(tekst).length - 1 >= ile) return;
@@ -70,23 +66,22 @@ async function main() {
     try {
       const zacheta = 'oddzielonych spacją:';
       await czekajNa(zacheta, 1);
-      await karta.click('#terminal');
+      await p.kliknij('#terminal');
       for (const [linia, poNiej, ile] of [['', zacheta, 2], ['abc', zacheta, 3], ['3 1 2', 'ENTER', 1]]) {
-        await karta.keyboard.type(linia);
-        await karta.keyboard.press('Enter');
+        await p.wpisz(linia + '\r');
         await czekajNa(poNiej, ile);
       }
-      await karta.keyboard.press('Enter');
-      for (let proba = 0; proba < 200 && (await karta.evaluate(() => window.lekcja.status())) === null; proba++) {
+      await p.wpisz('\r');
+      for (let proba = 0; proba < 200 && (await p.ocen(() => window.lekcja.status())) === null; proba++) {
         await new Promise((r) => setTimeout(r, 50));
       }
-      const status = await karta.evaluate(() => window.lekcja.status());
+      const status = await p.ocen(() => window.lekcja.status());
       if (status !== 0) throw new Error(`the lesson ended with status ${status}, not 0`);
     } catch (e) {
       bladLekcji = e;
     }
 
-    const stosy = await karta.evaluate(() => window.stosyOdczytow);
+    const stosy = await p.ocen(() => window.stosyOdczytow);
     const brakujace = new Set();
     const naStosach = new Set();
     for (const stos of stosy) {
@@ -109,7 +104,7 @@ async function main() {
       if (![...naStosach].some((n) => n.includes(czesc))) throw new Error(`no read's stack holds ${czesc}`);
     }
   } finally {
-    await przegladarka.close();
+    await p.zamknij();
   }
 }
 
