@@ -16,21 +16,25 @@ add_custom_command(OUTPUT "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
   DEPENDS web/package.json web/package-lock.json
   COMMENT "npm ci: xterm.js and the tests' packages, as web/package-lock.json pins them" VERBATIM)
 
-# The sort's code for the page's code panel, read from its header at each build: a change to the
-# sort changes the panel, with no other edit.
+# The sort's code for the page's code panel, read from its header at each build, and the kinds of
+# step, read from theirs: a change to the sort changes the panel, with no other edit.
 set(kod_sortowania "${CMAKE_BINARY_DIR}/kod_sortowania.js")
 add_custom_command(OUTPUT "${kod_sortowania}"
   COMMAND ${NODE_JS_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/kod_sortowania.cjs"
           "${PROJECT_SOURCE_DIR}/src/numbers/sortowanie.hpp" src/numbers/sortowanie.hpp
-          "${kod_sortowania}"
-  DEPENDS web/kod_sortowania.cjs src/numbers/sortowanie.hpp VERBATIM)
+          "${PROJECT_SOURCE_DIR}/src/numbers/kroki.hpp" "${kod_sortowania}"
+  DEPENDS web/kod_sortowania.cjs src/numbers/sortowanie.hpp src/numbers/kroki.hpp VERBATIM)
 
-# The page's own scripts, in the order the page runs them: the sort's code, the console layer
-# (DOM-free, and run by the node tests too), the narration of the sort's steps, the exercise and
-# the example lists (DOM-free too), the view and the chart of the cost, then the glue.
+# The page's own scripts, in the order the page runs them: the sort's code and kinds of step; the
+# console layer and the lesson (DOM-free, and run by the node tests too: the narration of the
+# sort's steps, the exercise, the example lists, a lesson's record and the view's model); the
+# panels, each a file that adds itself to Panele; the layout; then the glue.
 set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.js
-    web/konsola/wejscie.js web/narracja.js web/cwiczenie.js web/przyklady.js web/widok.js
-    web/koszt.js web/strona.js)
+    web/konsola/wejscie.js web/lekcja/narracja.js web/lekcja/cwiczenie.js web/lekcja/przyklady.js
+    web/lekcja/zapis.js web/lekcja/lekcja.js
+    web/panele/panele.js web/panele/opis.js web/panele/plansza.js web/panele/zdanie.js
+    web/panele/sterowanie.js web/panele/sprawdz_sie.js web/panele/kod.js web/panele/koszt.js
+    web/uklad.js web/strona.js)
 list(TRANSFORM skrypty_strony PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sciezki_skryptow)
 list(PREPEND sciezki_skryptow "${kod_sortowania}")
 

@@ -1,10 +1,17 @@
 // The sort's own code for the page's code panel, read from src/numbers/sortowanie.hpp as the page
 // is built: the bodies of its templates that take an observer, without their comments, and which
-// line does each kind of step.
-// usage: node kod_sortowania.cjs SORTOWANIE_HPP NAZWA_PLIKU WYNIK.js
+// line does each kind of step; and the kinds of step, named as src/numbers/kroki.hpp's enum
+// names them, in its order: the page's only list of them.
+// usage: node kod_sortowania.cjs SORTOWANIE_HPP NAZWA_PLIKU KROKI_HPP WYNIK.js
 'use strict';
 
-const rodzaje = ['klucz', 'porownanie', 'przesuniecie', 'wstawienie'];
+// The names of `enum class RodzajKroku` in `zrodlo` (a header's text), in their order, which is
+// their values'. Throws where there is no such enum.
+function rodzajeKrokow(zrodlo) {
+  const wyliczenie = /enum class RodzajKroku\s*\{([^}]*)\}/.exec(zrodlo);
+  if (wyliczenie === null) throw new Error('no enum class RodzajKroku');
+  return wyliczenie[1].split(',').map((r) => r.trim()).filter(Boolean);
+}
 
 // The bodies of the function templates of `zrodlo` (the header's text) that take an observer, in
 // the order they stand: the sort's pass (`wstawKlucz`) and its loop (`sortowaniePrzezWstawianie`).
@@ -12,9 +19,10 @@ const rodzaje = ['klucz', 'porownanie', 'przesuniecie', 'wstawienie'];
 // alone left out; `funkcje` names each body and where its lines start. And, for each kind of
 // step, the index of the line that makes it: the observer is told of a step just after the
 // statement that makes it, or, where the call opens a loop's body, just before it (the
-// comparison in the inner loop). Throws where the source is not of that shape, so that a build
-// never shows a wrong panel.
-function wyciagnijKod(zrodlo) {
+// comparison in the inner loop); `rodzaje` are the kinds (rodzajeKrokow), each the name of an
+// observer's call. Throws where the source is not of that shape, so that a build never shows a
+// wrong panel.
+function wyciagnijKod(zrodlo, rodzaje) {
   const wiersze = zrodlo.split('\n');
   const linie = [];
   const funkcje = [];
@@ -57,10 +65,11 @@ function wyciagnijKod(zrodlo) {
 
 if (require.main === module) {
   const fs = require('fs');
-  const [zrodlo, nazwa, wynik] = process.argv.slice(2);
-  const kod = Object.assign({ plik: nazwa }, wyciagnijKod(fs.readFileSync(zrodlo, 'utf8')));
+  const [zrodlo, nazwa, zrodloKrokow, wynik] = process.argv.slice(2);
+  const rodzaje = rodzajeKrokow(fs.readFileSync(zrodloKrokow, 'utf8'));
+  const kod = Object.assign({ plik: nazwa, rodzaje }, wyciagnijKod(fs.readFileSync(zrodlo, 'utf8'), rodzaje));
   fs.writeFileSync(wynik, '// Made from ' + nazwa + ' by web/kod_sortowania.cjs as the page is built.\n' +
     'var KodSortowania = ' + JSON.stringify(kod) + ';\n');
 }
 
-module.exports = { wyciagnijKod };
+module.exports = { wyciagnijKod, rodzajeKrokow };

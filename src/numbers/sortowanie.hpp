@@ -17,9 +17,10 @@ struct BezObserwatora {
 };
 
 // One pass of the sort, written once: the key taken from position i is written into the sorted
-// part t[0..i-1], its larger numbers moved one place right. `obserwator` is told of each step just
-// after it is done in `t`: the key taken from position i, the key compared with the number at j,
-// the number at j copied one place right, the key taken from i written at `miejsce`.
+// part t[0..i-1], its larger numbers moved one place right. `obserwator` is told of each step: of
+// the key taken from position i once it is held, of the key's comparison with the number at j just
+// before it is made, of the number at j once it is copied one place right, and of the key taken
+// from i once it is written at `miejsce`.
 // SORTOWANIE_OSOBNY_PRZEBIEG, set by the build, keeps the pass a function of its own in the page's
 // WebAssembly, where the browser optimises a function only once it is called again; natively it is
 // empty, and the compiler inlines the pass into the sort's loop.

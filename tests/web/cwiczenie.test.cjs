@@ -4,9 +4,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const N = require('../../web/narracja.js');
-const C = require('../../web/cwiczenie.js');
-const P = require('../../web/przyklady.js');
+const N = require('../../web/lekcja/narracja.js');
+const C = require('../../web/lekcja/cwiczenie.js');
+const P = require('../../web/lekcja/przyklady.js');
 const { kroki } = require('./kroki_pomoc.cjs');
 
 const przebiegi = (lista) => C.przebiegi(N.zbudujStany(kroki(lista)));

@@ -6,7 +6,8 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { wyciagnijKod } = require('../../web/kod_sortowania.cjs');
+const { wyciagnijKod, rodzajeKrokow } = require('../../web/kod_sortowania.cjs');
+const { rodzaje } = require('./kroki_pomoc.cjs');
 
 // A header of the sort's shape, its lines numbered from 1: a pass, and the loop that calls it.
 const naglowek = [
@@ -36,7 +37,7 @@ const naglowek = [
 ].join('\n');
 
 test('the bodies of the templates, without comments, with their lines in the file', () => {
-  const kod = wyciagnijKod(naglowek);
+  const kod = wyciagnijKod(naglowek, rodzaje);
   assert.deepStrictEqual(kod.linie.map((l) => l.numer), [4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21]);
   assert.deepStrictEqual(kod.funkcje, [{ nazwa: 'wstawKlucz', od: 0 }, { nazwa: 'sortowaniePrzezWstawianie', od: 11 }]);
   assert.strictEqual(kod.linie[0].tekst, '    int k = t[i];');
@@ -49,14 +50,20 @@ test('the bodies of the templates, without comments, with their lines in the fil
 
 test('the program\'s own header reads, with no comment left', () => {
   const zrodlo = fs.readFileSync(path.join(__dirname, '../../src/numbers/sortowanie.hpp'), 'utf8');
-  const kod = wyciagnijKod(zrodlo);
+  const kod = wyciagnijKod(zrodlo, rodzaje);
   assert.ok(kod.linie.length > 8);
   assert.ok(kod.linie.every((l) => !l.tekst.includes('//')));
 });
 
 test('a header without the template, or without a step\'s call, is refused', () => {
-  assert.throws(() => wyciagnijKod('void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista);'), /no template/);
-  assert.throws(() => wyciagnijKod(naglowek.replace('obserwator.przesuniecie(j);', '')), /obserwator\.przesuniecie/);
-  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 12).join('\n')), /wstawKlucz has no end/);
-  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 16).join('\n')), /no template sortowaniePrzezWstawianie/);
+  assert.throws(() => wyciagnijKod('void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista);', rodzaje), /no template/);
+  assert.throws(() => wyciagnijKod(naglowek.replace('obserwator.przesuniecie(j);', ''), rodzaje), /obserwator\.przesuniecie/);
+  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 12).join('\n'), rodzaje), /wstawKlucz has no end/);
+  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 16).join('\n'), rodzaje), /no template sortowaniePrzezWstawianie/);
+});
+
+test('the kinds of step, in the enum\'s order, and a header without the enum refused', () => {
+  assert.deepStrictEqual(rodzajeKrokow('enum class RodzajKroku { klucz, porownanie,\n  przesuniecie, wstawienie };'),
+    ['klucz', 'porownanie', 'przesuniecie', 'wstawienie']);
+  assert.throws(() => rodzajeKrokow('enum RodzajKroku { a, b };'), /no enum class RodzajKroku/);
 });

@@ -3,7 +3,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const N = require('../../web/narracja.js');
+const N = require('../../web/lekcja/narracja.js');
 const { kroki } = require('./kroki_pomoc.cjs');
 
 test('the Polish plural for 1, 2, 5, 12, 22 and 112', () => {
@@ -50,7 +50,7 @@ test('a list of two, equal numbers, and a key that moves nothing', () => {
 });
 
 test('the sentence over the view, with the plural forms for 1, 2, 5, 12, 22 and 112', () => {
-  const s = (dlugosc, porownania, przesuniecia) => ({ dlugosc, porownania, przesuniecia, najwiecej: 50 });
+  const s = (dlugosc, porownania, przesuniecia) => ({ dlugosc, porownania, przesuniecia, najdluzszaZKrokami: 50 });
   const k = kroki([3, 1, 2]);
   const widac = (dlugosc, porownania, przesuniecia) => N.opis(k, s(dlugosc, porownania, przesuniecia), [1, 2, 3]);
   const zdania = [[2, 1, 1], [5, 2, 5], [12, 12, 22], [22, 22, 112], [50, 112, 0]].map((a) => widac(...a).zdanie);

@@ -347,7 +347,11 @@ function przypadki(p, n) {
       await p.kliknij('#terminal');
       await wpisz('3 1 2\r');
       await czekaj('the view of the steps', async () => (await widok()).widac, 10);
-      await p.ocen(() => { document.getElementById('kroki-tempo').value = '0.35'; });
+      await p.ocen(() => {
+        const tempo = document.getElementById('kroki-tempo');
+        tempo.value = '0.35';
+        tempo.dispatchEvent(new Event('change'));
+      });
       await p.kliknij('#cwiczenie-przycisk');
       const cwiczenie = () => p.ocen(() => ({ ...window.lekcja.widok().cwiczenie,
         krok: window.lekcja.widok().krok,
@@ -795,7 +799,7 @@ function przypadki(p, n) {
       for (let krok = 1; krok <= ileKrokow; krok++) {
         await t.karta.tap('#kroki-naprzod');
         const r = await t.ocen(() => {
-          const b = document.querySelector('#kroki-plansza .porownywana, #kroki-plansza .przesunieta, #kroki-plansza .wstawiona');
+          const b = document.querySelector('#kroki-plansza .pudelko[data-znak]');
           if (!b) return null;
           const g = b.getBoundingClientRect();
           return [Math.round(g.top), Math.round(g.bottom), innerHeight];

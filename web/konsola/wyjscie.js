@@ -4,11 +4,11 @@ var KonsolaWyjscie = (function () {
   'use strict';
 
   // The terminal's queue. xterm.js drops what it is given beyond about 50 MB not yet parsed, so
-  // it gets at most `najwiecej` units (bytes, or UTF-16 units of a string) at a time, the next
+  // it gets at most `porcja` units (bytes, or UTF-16 units of a string) at a time, the next
   // when those are parsed: `pisz(dane, gotowe)` writes and calls `gotowe` once they are. The
   // queue holds byte arrays, strings and functions: a function runs once everything before it
   // is parsed, and what it returns (a string, or nothing) is written in its place.
-  function nowaKolejka(pisz, najwiecej) {
+  function nowaKolejka(pisz, porcja) {
     var kolejka = [];
     var glowa = 0; // the first waiting item
     var wToku = 0; // given to the terminal and not yet parsed
@@ -22,7 +22,7 @@ var KonsolaWyjscie = (function () {
     }
 
     function pompuj() {
-      while (glowa < kolejka.length && wToku < najwiecej) {
+      while (glowa < kolejka.length && wToku < porcja) {
         var rzecz = kolejka[glowa];
         if (typeof rzecz === 'function') {
           if (wToku > 0) return; // runs when the last write's callback comes
@@ -31,10 +31,10 @@ var KonsolaWyjscie = (function () {
           if (typeof wynik === 'string' && wynik !== '') oddaj(wynik);
           continue;
         }
-        if (rzecz.length > najwiecej) {
+        if (rzecz.length > porcja) {
           // A Uint8Array may split inside a UTF-8 sequence: xterm.js decodes bytes as a stream.
-          kolejka[glowa] = rzecz.slice(najwiecej);
-          rzecz = rzecz.slice(0, najwiecej);
+          kolejka[glowa] = rzecz.slice(porcja);
+          rzecz = rzecz.slice(0, porcja);
         } else {
           glowa++;
         }
@@ -54,7 +54,6 @@ var KonsolaWyjscie = (function () {
         kolejka = [];
         glowa = 0;
       },
-      wToku: function () { return wToku; },
     };
   }
 

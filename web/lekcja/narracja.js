@@ -1,7 +1,7 @@
 // The narration of the sort's steps, without a DOM: the recorded steps replayed into states
 // that the view draws, each with one Polish sentence in the definition's words, and the sentence
 // that introduces the view.
-var NarracjaKrokow = (function () {
+var Narracja = (function () {
   'use strict';
 
   // The Polish plural: 1 liczba, 2 liczby, 5 liczb, 22 liczby, 25 liczb.
@@ -23,7 +23,8 @@ var NarracjaKrokow = (function () {
   // Replays the recorded steps into states the view can draw: the list, where each number
   // started (so that equal numbers can be told apart), the free place the key leaves, the
   // extent of the sorted part (during a pass, with the free place in it), the key held aside,
-  // the box to mark, the step's kind and sentence, and the comparisons and moves made so far.
+  // the step's kind and the box it marks (`znak`, -1 for none), its sentence, and the comparisons
+  // and moves made so far.
   function zbudujStany(kroki) {
     var poczatkowa = kroki[0].tablica;
     var n = poczatkowa.length;
@@ -31,7 +32,7 @@ var NarracjaKrokow = (function () {
     var reszta = n === 2 ? 'z jednej pozostałej liczby (' + poczatkowa[1] + ')'
       : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
     var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
-                 kluczSkad: -1, znak: null, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
+                 kluczSkad: -1, znak: -1, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
                  zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
                          'posortowaną, na początku z jednej liczby (' + poczatkowa[0] + '), ' +
                          'i nieposortowaną, ' + reszta + '.' };
@@ -39,7 +40,7 @@ var NarracjaKrokow = (function () {
     kroki.forEach(function (krok, numer) {
       var p = krok.pozycja;
       var t = krok.tablica;
-      stan = Object.assign({}, stan, { tablica: t, znak: null, rodzaj: krok.rodzaj });
+      stan = Object.assign({}, stan, { tablica: t, znak: -1, rodzaj: krok.rodzaj });
       if (krok.rodzaj === 'klucz') {
         stan.przebieg = p;
         stan.granica = p + 1;
@@ -49,7 +50,7 @@ var NarracjaKrokow = (function () {
         stan.zdanie = 'Przebieg ' + p + ': bierzemy z tablicy nieposortowanej następną liczbę (' +
                       krok.klucz + ') i odkładamy ją na bok jako klucz.';
       } else if (krok.rodzaj === 'porownanie') {
-        stan.znak = { pozycja: p, rodzaj: 'porownywana' };
+        stan.znak = p;
         stan.porownania++;
         var poczatek = 'Porównujemy liczbę ' + t[p] + ' z kluczem ' + stan.klucz + ': ';
         if (t[p] > stan.klucz) {
@@ -64,7 +65,7 @@ var NarracjaKrokow = (function () {
         stan.skad = stan.skad.slice();
         stan.skad[p + 1] = stan.skad[p];
         stan.luka = p;
-        stan.znak = { pozycja: p + 1, rodzaj: 'przesunieta' };
+        stan.znak = p + 1;
         stan.przesuniecia++;
         stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' +
                       miejsce(p + 1) + '. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz ' +
@@ -77,7 +78,7 @@ var NarracjaKrokow = (function () {
         stan.luka = -1;
         stan.granica = posortowanych;
         stan.klucz = null;
-        stan.znak = { pozycja: p, rodzaj: 'wstawiona' };
+        stan.znak = p;
         var teraz = ' Tablica posortowana ma teraz ' +
                     ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
         if (p === stan.przebieg) {
@@ -132,7 +133,7 @@ var NarracjaKrokow = (function () {
     var liczby = ile(s.porownania, 'porównanie', 'porównania', 'porównań') + ' i ' +
                  ile(s.przesuniecia, 'przesunięcie', 'przesunięcia', 'przesunięć');
     if (kroki.length === 0) {
-      return { widac: false, zdanie: 'Krok po kroku pokazujemy listy do ' + s.najwiecej + ' liczb, a ta ma ' +
+      return { widac: false, zdanie: 'Krok po kroku pokazujemy listy do ' + s.najdluzszaZKrokami + ' liczb, a ta ma ' +
                ile(s.dlugosc, 'liczbę', 'liczby', 'liczb') + '. Sortowanie wykonało ' + liczby + '.' };
     }
     if (wydrukowana === null || kroki[kroki.length - 1].tablica.join(' ') !== wydrukowana.join(' ')) {
@@ -146,4 +147,4 @@ var NarracjaKrokow = (function () {
   return { odmien: odmien, ile: ile, zbudujStany: zbudujStany, opis: opis, licznik: licznik,
            czasCzytania: czasCzytania };
 })();
-if (typeof module !== 'undefined') module.exports = NarracjaKrokow;
+if (typeof module !== 'undefined') module.exports = Narracja;

@@ -1,6 +1,6 @@
 // Example lists for a teacher's demonstration, without a DOM: ten numbers of a kind, drawn anew
 // each time, as the line a pupil would type.
-var PrzykladoweListy = (function () {
+var Przyklady = (function () {
   'use strict';
 
   var dlugosc = 10; // one length for every kind, so that their costs compare on the chart
@@ -37,4 +37,4 @@ var PrzykladoweListy = (function () {
 
   return { lista: lista };
 })();
-if (typeof module !== 'undefined') module.exports = PrzykladoweListy;
+if (typeof module !== 'undefined') module.exports = Przyklady;

@@ -2,7 +2,7 @@
 // list's length, over the lines of the best case (a sorted list: n − 1) and the worst (a
 // reversed one: n(n − 1)/2); and a table of the same points for screen readers. The counts are
 // those the page's sort reported (web/sortowanie_z_krokami.cpp), for a list of any length.
-var WykresKosztu = (function () {
+var Koszt = (function () {
   'use strict';
 
   var el = function (id) { return document.getElementById(id); };
@@ -13,8 +13,8 @@ var WykresKosztu = (function () {
   var naOsi = function (x) {
     return x < 1e5 ? liczba(x) : x.toLocaleString('pl-PL', { notation: 'compact', maximumFractionDigits: 1 });
   };
-  var najmniej = function (n) { return Math.max(0, n - 1); };
-  var najwiecej = function (n) { return n * (n - 1) / 2; };
+  var najlepszy = function (n) { return Math.max(0, n - 1); };
+  var najgorszy = function (n) { return n * (n - 1) / 2; };
 
   function element(nazwa, atrybuty, rodzic) {
     var e = document.createElementNS(svg, nazwa);
@@ -27,7 +27,7 @@ var WykresKosztu = (function () {
     // The axes run from 0 to the longest list (at least 10) and to its worst case.
     var szer = 360, wys = 230, lewo = 64, prawo = 344, gora = 14, dol = 194;
     var nMax = Math.max(10, Math.max.apply(null, lekcje.map(function (l) { return l.n; })));
-    var cMax = najwiecej(nMax);
+    var cMax = najgorszy(nMax);
     var x = function (n) { return (lewo + (prawo - lewo) * n / nMax).toFixed(1); };
     var y = function (c) { return (dol - (dol - gora) * c / cMax).toFixed(1); };
     var rysunek = document.createElementNS(svg, 'svg');
@@ -47,22 +47,22 @@ var WykresKosztu = (function () {
     var krzywa = [];
     for (var k = 0; k <= 48; k++) {
       var n = 1 + (nMax - 1) * k / 48;
-      krzywa.push(x(n) + ' ' + y(najwiecej(n)));
+      krzywa.push(x(n) + ' ' + y(najgorszy(n)));
     }
     element('path', { class: 'najgorszy', d: 'M' + krzywa.join('L') }, rysunek);
-    element('path', { class: 'najlepszy', d: 'M' + x(1) + ' ' + y(0) + 'L' + x(nMax) + ' ' + y(najmniej(nMax)) }, rysunek);
+    element('path', { class: 'najlepszy', d: 'M' + x(1) + ' ' + y(0) + 'L' + x(nMax) + ' ' + y(najlepszy(nMax)) }, rysunek);
     lekcje.forEach(function (l, i) {
       var ostatnia = i === lekcje.length - 1;
       var punkt = element('circle', { class: 'punkt' + (ostatnia ? ' ostatni' : ''), cx: x(l.n), cy: y(l.porownania),
                                       r: ostatnia ? 6 : 4.5 }, rysunek);
       element('title', {}, punkt).textContent = 'Lekcja ' + (i + 1) + ': n = ' + liczba(l.n) + ', ' +
-        liczba(l.porownania) + ' ' + NarracjaKrokow.odmien(l.porownania, 'porównanie', 'porównania', 'porównań');
+        liczba(l.porownania) + ' ' + Narracja.odmien(l.porownania, 'porównanie', 'porównania', 'porównań');
     });
     el('koszt-wykres').replaceChildren(rysunek);
 
     var wiersze = lekcje.map(function (l, i) {
       var tr = document.createElement('tr');
-      [i + 1, l.n, l.porownania, l.przesuniecia, najmniej(l.n), najwiecej(l.n)].forEach(function (v, j) {
+      [i + 1, l.n, l.porownania, l.przesuniecia, najlepszy(l.n), najgorszy(l.n)].forEach(function (v, j) {
         var td = document.createElement(j === 0 ? 'th' : 'td');
         if (j === 0) td.scope = 'row';
         td.textContent = liczba(v);
@@ -76,13 +76,13 @@ var WykresKosztu = (function () {
       'stoi przed mniejszą (to tak zwane inwersje): w ostatniej liście było ich ' + liczba(ostatnia.przesuniecia) + '.';
   }
 
-  return {
-    // A lesson's sort, from the page's sort's summary: one more point.
-    dodaj: function (podsumowanie) {
-      lekcje.push({ n: podsumowanie.dlugosc, porownania: podsumowanie.porownania,
-                    przesuniecia: podsumowanie.przesuniecia });
+  // Each lesson that sorts adds its point, from the page's sort's summary.
+  return Panele.dodaj({
+    pokaz: function (w) {
+      var s = w.podsumowanie;
+      lekcje.push({ n: s.dlugosc, porownania: s.porownania, przesuniecia: s.przesuniecia });
       narysuj();
       el('koszt').hidden = false;
     },
-  };
+  });
 })();

@@ -1,10 +1,10 @@
 // The exercise "Sprawdź się", without a DOM: at each pass of the recorded sort, once the key is
 // taken out, the pupil says where it will land; the places to choose from, the right one and the
 // sentences that grade an answer all come from the recorded steps.
-var CwiczenieKrokow = (function () {
+var Cwiczenie = (function () {
   'use strict';
 
-  // The passes in the view's states (NarracjaKrokow.zbudujStany), oldest first: the state that
+  // The passes in the view's states (Narracja.zbudujStany), oldest first: the state that
   // asks (the key just taken out: `stan`, and its index `pytanie`), the index of the state that
   // ends the pass (the key written), the key, the place it lands in (0: the front), and the
   // number whose comparison stops it (null where it reaches the front).
@@ -16,12 +16,12 @@ var CwiczenieKrokow = (function () {
         biezacy = { stan: stan, pytanie: i, koniec: -1, klucz: stan.klucz, miejsce: -1, zatrzymuje: null };
         wynik.push(biezacy);
       } else if (stan.rodzaj === 'porownanie') {
-        biezacy.zatrzymuje = stan.tablica[stan.znak.pozycja];
+        biezacy.zatrzymuje = stan.tablica[stan.znak];
       } else if (stan.rodzaj === 'przesuniecie') {
         biezacy.zatrzymuje = null;
       } else if (stan.rodzaj === 'wstawienie') {
         biezacy.koniec = i;
-        biezacy.miejsce = stan.znak.pozycja;
+        biezacy.miejsce = stan.znak;
       }
     });
     return wynik;
@@ -70,6 +70,11 @@ var CwiczenieKrokow = (function () {
     return 'Trafione: ' + trafione + ' z ' + ile + ' ' + (ile === 1 ? 'przebiegu' : 'przebiegów');
   }
 
-  return { przebiegi: przebiegi, miejsca: miejsca, pytanie: pytanie, ocen: ocen, wynik: wynik };
+  // The sentence at the exercise's end: "Koniec ćwiczenia. Trafione: 4 z 6 przebiegów."
+  function koniec(trafione, ile) {
+    return 'Koniec ćwiczenia. ' + wynik(trafione, ile) + '.';
+  }
+
+  return { przebiegi: przebiegi, miejsca: miejsca, pytanie: pytanie, ocen: ocen, wynik: wynik, koniec: koniec };
 })();
-if (typeof module !== 'undefined') module.exports = CwiczenieKrokow;
+if (typeof module !== 'undefined') module.exports = Cwiczenie;

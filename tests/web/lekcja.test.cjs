@@ -1,0 +1,204 @@
+// The lesson's view under node, with a fake clock: playing at the pace of reading, stepping past
+// either end, the exercise from its first question to its score, and a restart in the middle;
+// and a lesson's record: what it keeps of the output, and the sorted list it finds there.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const Lekcja = require('../../web/lekcja/lekcja.js');
+const Narracja = require('../../web/lekcja/narracja.js');
+const Zapis = require('../../web/lekcja/zapis.js');
+const { kroki, rodzaje } = require('./kroki_pomoc.cjs');
+
+// A clock whose time passes only when the test says: uplyw(ms) runs every timer due by then, in
+// order of time.
+function sztucznyZegar() {
+  let teraz = 0;
+  let numer = 0;
+  const czeka = new Map();
+  return {
+    ustaw: (funkcja, ms) => { czeka.set(++numer, { funkcja, kiedy: teraz + ms }); return numer; },
+    anuluj: (id) => { czeka.delete(id); },
+    uplyw(ms) {
+      const koniec = teraz + ms;
+      for (;;) {
+        const [id, t] = [...czeka].filter(([, t]) => t.kiedy <= koniec).sort((a, b) => a[1].kiedy - b[1].kiedy)[0] || [];
+        if (id === undefined) break;
+        czeka.delete(id);
+        teraz = t.kiedy;
+        t.funkcja();
+      }
+      teraz = koniec;
+    },
+    oczekujace: () => czeka.size,
+  };
+}
+
+// A lesson's view showing the sort of `lista`, with its clock and every snapshot it sent.
+function widokListy(lista) {
+  const zegar = sztucznyZegar();
+  const lekcja = Lekcja.nowa(zegar);
+  const widziane = [];
+  lekcja.sluchaj((w) => widziane.push(w));
+  const k = kroki(lista);
+  const posortowana = [...lista].sort((a, b) => a - b);
+  lekcja.pokaz(k, { dlugosc: lista.length, porownania: 3, przesuniecia: 2, najdluzszaZKrokami: 50 }, posortowana);
+  return { lekcja, zegar, widziane, stany: Narracja.zbudujStany(k) };
+}
+
+const czas = (stan, tempo = 1) => Narracja.czasCzytania(stan.zdanie, tempo);
+
+test('playing shows each state for the time its sentence takes to read, and stops at the end or a pass', () => {
+  const { lekcja, zegar, widziane, stany } = widokListy([3, 1, 2]);
+  assert.deepStrictEqual([widziane[0].powod, widziane[0].krok, widziane[0].ostatni], ['pokaz', 0, 9]);
+  lekcja.graj();
+  assert.strictEqual(lekcja.widok().gra, true);
+  zegar.uplyw(czas(stany[0]) - 1);
+  assert.strictEqual(lekcja.widok().krok, 0);
+  zegar.uplyw(1);
+  assert.strictEqual(lekcja.widok().krok, 1);
+  // The last state stays for its own time, then playing stops.
+  zegar.uplyw(stany.slice(1, 9).reduce((s, stan) => s + czas(stan), 0));
+  assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().gra], [9, true]);
+  zegar.uplyw(czas(stany[9]));
+  assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().gra, zegar.oczekujace()], [9, false, 0]);
+  // From the end it plays from the start; "zatrzymuj po każdym przebiegu" stops where the first
+  // pass writes its key; the pace "szybko" shortens each wait; a second press pauses.
+  lekcja.ustaw(0.35, true);
+  lekcja.graj();
+  assert.strictEqual(lekcja.widok().krok, 0);
+  zegar.uplyw(stany.slice(0, 4).reduce((s, stan) => s + czas(stan, 0.35), 0));
+  assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().gra, zegar.oczekujace()], [4, false, 0]);
+  lekcja.graj();
+  lekcja.graj();
+  zegar.uplyw(60000);
+  assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().gra], [4, false]);
+});
+
+test('stepping past either end stays at the end, and the buttons say so', () => {
+  const { lekcja } = widokListy([3, 1, 2]);
+  const gdzie = () => { const w = lekcja.widok(); return [w.krok, w.mozna.wstecz, w.mozna.naprzod]; };
+  assert.deepStrictEqual(gdzie(), [0, false, true]);
+  lekcja.przesun(-1);
+  assert.deepStrictEqual(gdzie(), [0, false, true]);
+  lekcja.przesun(4);
+  assert.deepStrictEqual(gdzie(), [4, true, true]);
+  lekcja.przesun(20);
+  assert.deepStrictEqual(gdzie(), [9, true, false]);
+  assert.match(lekcja.widok().licznik, /^krok 9 z 9 · przebieg 2 z 2$/);
+  lekcja.naPoczatek();
+  assert.deepStrictEqual(gdzie(), [0, false, true]);
+  // A playing view stops when stepped.
+  lekcja.graj();
+  lekcja.przesun(1);
+  assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().gra], [1, false]);
+});
+
+test('the exercise from the first question to the score, and the same list again', () => {
+  const { lekcja, zegar, widziane } = widokListy([3, 1, 2]);
+  lekcja.cwiczenie();
+  let w = lekcja.widok();
+  assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.miejsca, w.cwiczenie.wybrane],
+    [1, 'Gdzie trafi klucz 1?', ['na początku', 'za liczbą 3, na swoim miejscu'], 1]);
+  assert.deepStrictEqual(w.mozna, { wstecz: false, graj: false, naprzod: false });
+  // The arrows choose the place, within the places; an answer out of range is no answer.
+  lekcja.przesun(-1);
+  lekcja.przesun(-1);
+  assert.strictEqual(lekcja.widok().cwiczenie.wybrane, 0);
+  assert.strictEqual(lekcja.odpowiedz(2), false);
+  assert.strictEqual(lekcja.odpowiedz(0), true);
+  w = lekcja.widok();
+  assert.deepStrictEqual([w.cwiczenie.zdanie, w.cwiczenie.otwarte, w.cwiczenie.wynik, w.mozna.naprzod],
+    ['Dobrze! Klucz 1 trafi na początek tablicy.', false, 'Trafione: 1 z 1 przebiegu', true]);
+  assert.strictEqual(lekcja.odpowiedz(0), false);
+  // Forward skips the wait; the pass plays to its end, then the next question comes.
+  lekcja.przesun(1);
+  assert.strictEqual(lekcja.widok().krok, 2);
+  zegar.uplyw(60000);
+  w = lekcja.widok();
+  assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.miejsca.length], [5, 'Gdzie trafi klucz 2?', 3]);
+  assert.strictEqual(lekcja.odpowiedz(2), true);
+  assert.match(lekcja.widok().cwiczenie.zdanie, /^Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1/);
+  zegar.uplyw(60000);
+  w = lekcja.widok();
+  assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.koniec, w.cwiczenie.wynik, zegar.oczekujace()],
+    [9, 'Koniec ćwiczenia. Trafione: 1 z 2 przebiegów.', true, '', 0]);
+  assert.deepStrictEqual(widziane.map((x) => x.powod).filter((p) => p !== 'krok'),
+    ['pokaz', 'pytanie', 'wybor', 'wybor', 'odpowiedz', 'pytanie', 'odpowiedz', 'koniecCwiczenia']);
+  lekcja.zacznijCwiczenie();
+  w = lekcja.widok();
+  assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.odpowiedzi, w.cwiczenie.koniec],
+    [1, 'Gdzie trafi klucz 1?', 0, false]);
+  // The exercise's button ends it: the steps are the learner's again.
+  lekcja.cwiczenie();
+  assert.deepStrictEqual([lekcja.widok().cwiczenie, lekcja.widok().mozna.wstecz], [null, true]);
+});
+
+test('a restart in the middle of playing or of the exercise leaves no timer and shows nothing', () => {
+  for (const przerwij of ['gra', 'odpowiedz']) {
+    const { lekcja, zegar } = widokListy([5, 2, 4, 6, 2, -1, 3]);
+    if (przerwij === 'gra') {
+      lekcja.graj();
+      zegar.uplyw(5000);
+    } else {
+      lekcja.cwiczenie();
+      lekcja.odpowiedz(0);
+    }
+    assert.strictEqual(zegar.oczekujace(), 1);
+    lekcja.wyczysc();
+    const w = lekcja.widok();
+    assert.deepStrictEqual([w.pokazany, w.stan, w.cwiczenie, w.gra, zegar.oczekujace()], [false, null, null, false, 0]);
+    // Nothing on show: the steps and the exercise do nothing.
+    lekcja.przesun(1);
+    lekcja.graj();
+    lekcja.cwiczenie();
+    assert.deepStrictEqual([lekcja.widok().stan, zegar.oczekujace(), lekcja.odpowiedz(0)], [null, 0, false]);
+  }
+});
+
+test('a sort whose steps are not shown: its sentence alone', () => {
+  const lekcja = Lekcja.nowa(sztucznyZegar());
+  lekcja.pokaz([], { dlugosc: 60, porownania: 1770, przesuniecia: 1770, najdluzszaZKrokami: 50 }, null);
+  const w = lekcja.widok();
+  assert.deepStrictEqual([w.pokazany, w.stan, w.licznik, w.mozna.naprzod], [true, null, '', false]);
+  assert.match(w.opis, /^Krok po kroku pokazujemy listy do 50 liczb, a ta ma 60 liczb/);
+});
+
+// ---- A lesson's record.
+const podpis = 'Dane posortowane przez wstawianie: ';
+const zamkniecie = '.';
+const bajty = (tekst) => new TextEncoder().encode(tekst);
+const tekstZ = (zapis) => new TextDecoder().decode(zapis.wyjscie());
+
+test('a record keeps the output after a sort with steps, and finds the printed list there', () => {
+  const zapis = Zapis.nowy(rodzaje, false);
+  zapis.pisz(bajty('Podaj ciąg liczb: 3 1 2\n'));
+  kroki([3, 1, 2]).forEach((k) => zapis.krok(rodzaje.indexOf(k.rodzaj), k.pozycja, k.tablica, k.klucz));
+  zapis.posortowano({ dlugosc: 3, podpis, zamkniecie });
+  zapis.pisz(bajty(podpis + '1, 2'));
+  zapis.pisz(bajty(', 3.\n'));
+  assert.strictEqual(tekstZ(zapis), podpis + '1, 2, 3.\n');
+  assert.deepStrictEqual(zapis.wydrukowana(), [1, 2, 3]);
+  assert.deepStrictEqual(zapis.kroki().map((k) => k.rodzaj), kroki([3, 1, 2]).map((k) => k.rodzaj));
+});
+
+test('a record keeps nothing of a lesson without steps, and everything where asked to', () => {
+  const dlugi = Zapis.nowy(rodzaje, false);
+  dlugi.pisz(bajty('x'.repeat(1000)));
+  dlugi.posortowano({ dlugosc: 60, podpis, zamkniecie });
+  dlugi.pisz(bajty(podpis + '1, 2.\n'));
+  assert.strictEqual(dlugi.wyjscie().length, 0);
+  const caly = Zapis.nowy(rodzaje, true);
+  caly.pisz(bajty('Podaj: '));
+  caly.posortowano({ dlugosc: 0, podpis, zamkniecie });
+  caly.pisz(bajty(podpis + '.\n'));
+  assert.strictEqual(tekstZ(caly), 'Podaj: ' + podpis + '.\n');
+  assert.deepStrictEqual(caly.wydrukowana(), []);
+});
+
+test('the end of a lesson in a pupil\'s words', () => {
+  const slowa = [[0, false], [130, false], [1, true], [1, false], [-1, false]].map(([s, z]) => Zapis.slowaKonca(s, z).split(':')[0].split('.')[0]);
+  assert.deepStrictEqual(slowa, ['Gotowe', 'Lekcja została przerwana klawiszami Ctrl+C',
+    'Lekcja skończyła się bez wyniku', 'Lekcja skończyła się bez wyniku', 'Coś poszło nie tak i program przestał działać']);
+  assert.match(Zapis.slowaKonca(1, true), /Ctrl\+D/);
+  assert.match(Zapis.slowaKonca(1, false), /zabrakło pamięci/);
+});

@@ -1,0 +1,33 @@
+// The section of the steps: shown once a lesson has sorted, with the sentence that introduces the
+// sort; the board and the code only where the steps are shown. Where the section does not fit on
+// the screen under the terminal (a phone), a link under the terminal leads to it.
+var Opis = (function () {
+  'use strict';
+
+  var el = function (id) { return document.getElementById(id); };
+
+  function odnosnik() {
+    var sekcja = el('kroki');
+    el('do-krokow').hidden = sekcja.hidden || sekcja.getBoundingClientRect().bottom <= window.innerHeight;
+  }
+
+  el('do-krokow').addEventListener('click', function (z) {
+    z.preventDefault();
+    el('kroki').scrollIntoView({ block: 'start' });
+    el('kroki-plansza').focus({ preventScroll: true });
+  });
+
+  return Panele.dodaj({
+    pokaz: function (w) {
+      el('kroki-opis').textContent = w.opis;
+      el('kroki-widok').hidden = w.stan === null;
+      el('kod').hidden = w.stan === null;
+      el('kroki').hidden = false;
+    },
+    wyczysc: function () {
+      el('kroki').hidden = true;
+      el('do-krokow').hidden = true;
+    },
+    czcionka: odnosnik,
+  });
+})();

@@ -1,0 +1,161 @@
+// The board: the learner's list as rows of boxes, the state on show drawn as the program's own
+// insertion sort left the list; in the exercise, the places where the key may land.
+var Plansza = (function () {
+  'use strict';
+
+  var el = function (id) { return document.getElementById(id); };
+  var plansza = el('kroki-plansza');
+  var odstep = 4; // the boxes' gap, in pixels
+  var lekcja = null;
+  var ostatni = null; // the snapshot last drawn
+
+  // A box: its bar (as high as the number, over a visible floor, scaled by `skala`), the number,
+  // and "nr", where the number stood in the learner's list.
+  function pudelko(wartosc, skad, skala) {
+    var p = document.createElement('div');
+    p.className = 'pudelko';
+    if (skala !== null) {
+      var slupek = document.createElement('div');
+      slupek.className = 'slupek';
+      var udzial = skala.rozpietosc === 0 ? 1 : (wartosc - skala.najmniejsza) / skala.rozpietosc;
+      slupek.style.height = (0.5 + 2.5 * udzial).toFixed(2) + 'em';
+      p.append(slupek);
+    }
+    var w = document.createElement('div');
+    w.className = 'wartosc';
+    w.textContent = String(wartosc);
+    var i = document.createElement('div');
+    i.className = 'indeks';
+    i.textContent = 'nr ' + (skad + 1);
+    p.append(w, i);
+    return p;
+  }
+
+  // A part's bar under `ile` boxes of a row, `szerokosc` pixels a box with its key's place: it
+  // spans exactly them, and names its part where the words fit.
+  function pasek(klasa, nazwa, ile, szerokosc) {
+    var s = document.createElement('div');
+    s.className = 'pasek ' + klasa;
+    s.style.width = (ile * szerokosc + (ile - 1) * odstep) + 'px';
+    s.title = nazwa;
+    var napis = document.createElement('span');
+    napis.textContent = nazwa;
+    s.append(napis);
+    return s;
+  }
+
+  // Room of `szerokosc` pixels for the key's place, where no place is asked.
+  function odstepKlucza(szerokosc) {
+    var o = document.createElement('div');
+    o.className = 'odstep-klucza';
+    o.style.width = szerokosc + 'px';
+    return o;
+  }
+
+  // The button of place `m` in the exercise's question `cw`: the key lands in front of box m. The
+  // chosen one is the one Tab reaches; the arrow keys choose another.
+  function przyciskMiejsca(cw, m, szerokosc) {
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.className = 'miejsce-klucza' + (m === cw.wybrane ? ' wybrane' : '');
+    b.style.width = szerokosc + 'px';
+    b.tabIndex = m === cw.wybrane ? 0 : -1;
+    b.setAttribute('aria-label', cw.miejsca[m]);
+    b.title = cw.miejsca[m];
+    b.textContent = '↓';
+    b.addEventListener('click', function () { lekcja.odpowiedz(m); });
+    return b;
+  }
+
+  function narysuj(w) {
+    var stan = w.stan;
+    var cw = w.cwiczenie;
+    var t = stan.tablica;
+    plansza.textContent = '';
+    // As many boxes a row as the board's width holds, all of one width: rows keep the reading
+    // order, so up to 50 numbers fit a classroom's screen and a phone's without scrolling sideways.
+    // In the exercise a place for the key precedes each box: a button where it may land while a
+    // question waits, room otherwise, so that the rows keep their boxes through the exercise.
+    var cyfry = Math.max.apply(null, t.map(function (v) { return String(v).length; }));
+    var czcionka = parseFloat(getComputedStyle(plansza).fontSize);
+    var szerokosc = Math.ceil(Math.max(2.6, 0.62 * cyfry + 1) * czcionka);
+    var miejsceKlucza = cw === null ? 0 : Math.max(24, Math.round(1.5 * czcionka));
+    var kolumna = szerokosc + (cw === null ? 0 : miejsceKlucza + odstep);
+    var wRzedzie = Math.max(1, Math.floor((plansza.clientWidth - 8 + odstep) / (kolumna + odstep)));
+    var pytanie = cw !== null && cw.otwarte;
+    for (var od = 0; od < t.length; od += wRzedzie) {
+      var doKonca = Math.min(t.length, od + wRzedzie);
+      var rzadKlucza = document.createElement('div');
+      rzadKlucza.className = 'rzad-klucza';
+      var rzad = document.createElement('div');
+      rzad.className = 'rzad';
+      for (var i = od; i < doKonca; i++) {
+        if (cw !== null) {
+          rzadKlucza.append(odstepKlucza(miejsceKlucza));
+          rzad.append(pytanie && i <= stan.przebieg ? przyciskMiejsca(cw, i, miejsceKlucza) : odstepKlucza(miejsceKlucza));
+        }
+        var miejsce = document.createElement('div');
+        miejsce.className = 'miejsce';
+        miejsce.style.width = szerokosc + 'px';
+        if (i === stan.luka && stan.klucz !== null) {
+          var k = pudelko(stan.klucz, stan.kluczSkad, null);
+          k.classList.add('klucz');
+          k.title = 'klucz';
+          miejsce.append(k);
+        }
+        rzadKlucza.append(miejsce);
+        var b = pudelko(t[i], stan.skad[i], w.skala);
+        b.classList.add(i < stan.granica ? 'posortowana' : 'nieposortowana');
+        if (i === stan.luka) b.classList.add('luka');
+        if (i === stan.znak) b.dataset.znak = stan.rodzaj; // the step's kind marks its box
+        b.style.width = szerokosc + 'px';
+        rzad.append(b);
+      }
+      var czesci = document.createElement('div');
+      czesci.className = 'czesci';
+      var posortowanych = Math.max(0, Math.min(doKonca, stan.granica) - od);
+      if (posortowanych > 0) czesci.append(pasek('posortowana', 'tablica posortowana', posortowanych, kolumna));
+      if (doKonca - od > posortowanych) {
+        czesci.append(pasek('nieposortowana', 'tablica nieposortowana', doKonca - od - posortowanych, kolumna));
+      }
+      plansza.append(rzadKlucza, rzad, czesci);
+    }
+    // A part's name is shown whole, or not at all where its bar is too short; the legend names it.
+    plansza.querySelectorAll('.pasek').forEach(function (p) {
+      if (p.scrollWidth > p.clientWidth) p.firstChild.hidden = true;
+    });
+  }
+
+  function wybrane() { return plansza.querySelector('.miejsce-klucza.wybrane'); }
+
+  // Draws `w` anew; the focus stays on the chosen place where it was on a place.
+  function odswiez(w) {
+    var naMiejscu = document.activeElement !== null && document.activeElement.classList.contains('miejsce-klucza');
+    narysuj(w);
+    if (naMiejscu && w.cwiczenie !== null && w.cwiczenie.otwarte) wybrane().focus({ preventScroll: true });
+  }
+
+  return Panele.dodaj({
+    podlacz: function (l) { lekcja = l; },
+    narysuj: function (w) {
+      ostatni = w;
+      if (w.stan === null) {
+        plansza.textContent = '';
+        return;
+      }
+      odswiez(w);
+      // The focus follows the exercise: to the chosen place at a question and as it moves, to
+      // the board once the places go with the answer.
+      if (w.powod === 'wybor') wybrane().focus();
+      else if (w.powod === 'pytanie') wybrane().focus({ preventScroll: true });
+      else if (w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
+      // A step brings the boxes in play into view, as on a phone, where the board is taller than
+      // the screen.
+      if (w.powod === 'krok' || w.powod === 'pytanie') {
+        var wGrze = plansza.querySelector('[data-znak], .luka');
+        if (wGrze !== null) wGrze.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      }
+    },
+    czcionka: function () { if (ostatni !== null && ostatni.stan !== null) odswiez(ostatni); },
+  });
+})();

@@ -1,0 +1,26 @@
+// The exercise "Sprawdź się": its button, the question or the grade (in a live region), the
+// hint, the score so far, and the same list again at the end.
+var SprawdzSie = (function () {
+  'use strict';
+
+  var el = function (id) { return document.getElementById(id); };
+
+  return Panele.dodaj({
+    podlacz: function (lekcja) {
+      el('cwiczenie-przycisk').addEventListener('click', function () { lekcja.cwiczenie(); });
+      el('cwiczenie-znowu').addEventListener('click', function () { lekcja.zacznijCwiczenie(); });
+    },
+    narysuj: function (w) {
+      var cw = w.cwiczenie;
+      el('cwiczenie').hidden = cw === null;
+      el('cwiczenie-przycisk').textContent = cw === null ? '✎ Sprawdź się' : 'Zakończ ćwiczenie';
+      if (cw === null) return;
+      // A live region: its text is set only when it changes, so that nothing is read twice.
+      if (el('cwiczenie-pytanie').textContent !== cw.zdanie) el('cwiczenie-pytanie').textContent = cw.zdanie;
+      el('cwiczenie-wskazowka').hidden = !cw.otwarte;
+      el('cwiczenie-wynik').textContent = cw.wynik;
+      el('cwiczenie-znowu').hidden = !cw.koniec;
+      if (w.powod === 'koniecCwiczenia') el('cwiczenie-znowu').focus({ preventScroll: true });
+    },
+  });
+})();

@@ -1,0 +1,31 @@
+// The step buttons, the pace and the stop after each pass.
+var Sterowanie = (function () {
+  'use strict';
+
+  var el = function (id) { return document.getElementById(id); };
+  var lekcja = null;
+
+  function ustawienia() {
+    lekcja.ustaw(Number(el('kroki-tempo').value), el('kroki-przebiegami').checked);
+  }
+
+  return Panele.dodaj({
+    podlacz: function (l) {
+      lekcja = l;
+      el('kroki-start').addEventListener('click', function () { lekcja.naPoczatek(); });
+      el('kroki-wstecz').addEventListener('click', function () { lekcja.przesun(-1); });
+      el('kroki-naprzod').addEventListener('click', function () { lekcja.przesun(1); });
+      el('kroki-graj').addEventListener('click', function () { lekcja.graj(); });
+      el('kroki-tempo').addEventListener('change', ustawienia);
+      el('kroki-przebiegami').addEventListener('change', ustawienia);
+      ustawienia();
+    },
+    narysuj: function (w) {
+      el('kroki-start').disabled = !w.mozna.wstecz;
+      el('kroki-wstecz').disabled = !w.mozna.wstecz;
+      el('kroki-graj').disabled = !w.mozna.graj;
+      el('kroki-naprzod').disabled = !w.mozna.naprzod;
+      el('kroki-graj').textContent = w.gra ? '⏸ Pauza' : '▶ Odtwarzaj';
+    },
+  });
+})();

@@ -1,0 +1,97 @@
+// The page's layout, and its one owner: the terminal's font, columns and rows, with room under it
+// for what must show with it, at the start, on every resize and at every lesson's start and view;
+// the panels follow the terminal's font.
+var Uklad = (function () {
+  'use strict';
+
+  var terminal = null;
+  var konsola = null; // gives the running lesson's console
+  var kolejka = null;
+
+  // The width the terminal's columns may take: the page's, less its padding, the terminal's and
+  // its outline.
+  function wolnaSzerokosc() {
+    var styl = getComputedStyle(document.body);
+    return document.documentElement.clientWidth - parseFloat(styl.paddingLeft) -
+           parseFloat(styl.paddingRight) - 2 * 8 /* the terminal's padding */ - 6 /* outline */;
+  }
+
+  // The terminal's first font, a first guess of dopasuj's: 120 columns of DejaVu Sans Mono, whose
+  // advance is 0.602 of its size, in that width, so that the terminal opens at about the size it
+  // keeps and the start spends no time measuring others.
+  function pierwszaCzcionka() {
+    return Math.max(12, Math.min(28, Math.floor(wolnaSzerokosc() / (120 * 0.602))));
+  }
+
+  // The height that the shown elements marked "pod-terminalem" take, margins included: the end of
+  // a lesson, the touch field and the view of the steps.
+  function ponizejTerminala() {
+    var razem = 0;
+    document.querySelectorAll('.pod-terminalem').forEach(function (e) {
+      if (e.getClientRects().length === 0) return;
+      var styl = getComputedStyle(e);
+      razem += e.offsetHeight + parseFloat(styl.marginTop) + parseFloat(styl.marginBottom);
+    });
+    return razem;
+  }
+
+  // Every panel gets the terminal's font, the view's type following it.
+  function gotowe() {
+    var piksele = terminal.options.fontSize;
+    document.documentElement.style.setProperty('--czcionka-terminala', piksele + 'px');
+    Panele.czcionka(piksele);
+  }
+
+  // 120 columns, the texts' width, at the largest font from 12 to 28 pixels that fits them;
+  // where even the smallest does not, as many columns as fit, and the rows wrap as on a narrow
+  // console. As many rows as fit the window under the terminal's top, with room for what is
+  // marked to show with it, at least 8. Follows the window and the zoom.
+  function dopasuj(glebokosc) {
+    // Measured anew after each change: a font's cells do not scale exactly with its size.
+    var najwieksza = 28;
+    for (var proba = 0; proba < 4; proba++) {
+      var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+      var czcionka = terminal.options.fontSize;
+      var kolumna = ekran.width / terminal.cols / czcionka; // a column's width per pixel of font
+      var wiersz = ekran.height / terminal.rows; // a row's height, at this font
+      if (!(kolumna > 0 && wiersz > 0)) break;
+      var wolne = wolnaSzerokosc();
+      // A size found too wide stays too wide: the cells' widths are rounded, so the estimate
+      // from one size can point back to a larger one.
+      if (ekran.width > wolne + 0.5) najwieksza = Math.min(najwieksza, czcionka - 1);
+      var nowa = Math.max(12, Math.min(najwieksza, Math.floor(wolne / (120 * kolumna))));
+      if (nowa !== czcionka) {
+        terminal.options.fontSize = nowa;
+        continue;
+      }
+      var kolumny = Math.max(20, Math.min(120, Math.floor(wolne / (kolumna * nowa))));
+      var gora = terminal.element.parentElement.getBoundingClientRect().top + window.scrollY + 8;
+      var ponizej = 8 /* the terminal's padding */ + ponizejTerminala();
+      var rzedy = Math.max(8, Math.floor((window.innerHeight - gora - ponizej) / wiersz));
+      if (kolumny === terminal.cols && rzedy === terminal.rows) break;
+      // In the output's turn, with the line being typed drawn anew at the new size; measured
+      // again once it is done.
+      konsola().zmienRozmiar(kolumny, rzedy);
+      var dalej = (glebokosc || 0) + 1;
+      if (dalej < 4) {
+        kolejka.dopisz(function () { dopasuj(dalej); });
+        return;
+      }
+      break;
+    }
+    gotowe();
+  }
+
+  return {
+    pierwszaCzcionka: pierwszaCzcionka,
+    // Takes charge of `t`'s size: `dajKonsole()` gives the running lesson's console, and `k` is
+    // the terminal's output queue.
+    podlacz: function (t, dajKonsole, k) {
+      terminal = t;
+      konsola = dajKonsole;
+      kolejka = k;
+      window.addEventListener('resize', function () { dopasuj(); });
+    },
+    dopasuj: function () { dopasuj(); },
+  };
+})();
