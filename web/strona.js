@@ -1,7 +1,7 @@
 // The page's glue: an xterm.js terminal, the console layer (web/konsola/) between it and a fresh
-// instance of the program for each lesson, the touch field, the focus and the keys, a lesson's
-// start and end, and the lesson's view of the sort (web/lekcja/), which the panels draw
-// (web/panele/). Tests read window.terminal and window.lekcja.
+// instance of the program for each lesson (web/program.js), the touch field (web/dotyk.js), the
+// focus and the keys, a lesson's start and end, and the lesson's view of the sort (web/lekcja/),
+// which the panels draw (web/panele/). Tests read window.terminal and window.lekcja.
 (function () {
   'use strict';
 
@@ -55,39 +55,12 @@
   terminal.textarea.addEventListener('compositionstart', function () { skladanie = true; });
   terminal.textarea.addEventListener('compositionend', function () { skladanie = false; });
 
-  // ---- On a touch screen the learner types into a plain text field: a phone's keyboard
-  // composes words there as in any form, and each change goes into the line as typed.
-  var pole = el('wpis');
-  var dotykowy = typeof matchMedia === 'function' && matchMedia('(pointer: coarse)').matches;
-  if (dotykowy) {
-    el('pole-dotykowe').hidden = false;
-    el('instrukcja').textContent = 'Dotknij pola „Twoje liczby” pod czarnym polem, wpisz liczby ' +
-      'całkowite oddzielone spacjami, np. 5\u00a03\u00a08\u00a01, i naciśnij Enter albo „Wyślij”.';
-    terminal.textarea.addEventListener('focus', function () { pole.focus(); });
-  }
-  function zPola() {
-    if (!trwa()) return;
-    konsola.ustaw(pole.value, pole.selectionStart === null ? pole.value.length : pole.selectionStart);
-  }
-  // The line's place of typing gets the focus: the terminal, or on a touch screen the field,
-  // which then shows the line with its cursor.
+  // The line's place of typing gets the focus: the terminal, or on a touch screen the field.
+  Dotyk.podlacz(terminal, function () { return konsola; }, trwa);
   function doLinii() {
-    (dotykowy ? pole : terminal).focus();
-    if (!dotykowy) return;
-    var l = konsola.linia();
-    pole.value = l.tekst;
-    pole.setSelectionRange(l.kursor, l.kursor);
+    if (Dotyk.aktywny) Dotyk.doLinii();
+    else terminal.focus();
   }
-  pole.addEventListener('input', zPola);
-  pole.addEventListener('keyup', zPola);
-  pole.addEventListener('click', zPola);
-  el('pole-dotykowe').addEventListener('submit', function (z) {
-    z.preventDefault();
-    if (!trwa()) return;
-    zPola();
-    pole.value = '';
-    konsola.wykonaj('enter');
-  });
 
   // ---- The keys, all decided here. What a key does in the line (KonsolaWejscie.dzialanieKlawisza):
   // an edit, done here, the browser's own, or xterm.js's, whose text comes to onData.
@@ -163,7 +136,7 @@
     el('przebieg').textContent = '';
     widok.wyczysc();
     el('przyklady').hidden = false;
-    pole.value = '';
+    Dotyk.wyczysc();
     if (konsola !== null) konsola.zakoncz();
     kolejka.wyczysc();
     // A browser driven by a test or a benchmark keeps every byte for window.lekcja.wyjscie().
@@ -193,9 +166,10 @@
     Uklad.dopasuj();
   }
 
+  // The lesson's program, whose output and reads go to the lesson while it is the running one.
   function uruchom(obecna) {
     var jej = konsola;
-    var modul = {
+    Program.uruchom({
       pisz: function (bajty) {
         obecna.zapis.pisz(bajty);
         if (obecna !== biezaca) return;
@@ -210,32 +184,10 @@
         if (obecna.zapis.sortowanie() !== null && !obecna.pokazana) pokazSortowanie(obecna);
         jej.czytaj(ile, oddaj);
       },
-      // The page's sort's steps and summary (web/sortowanie_z_krokami.cpp).
       krok: obecna.zapis.krok,
       posortowano: obecna.zapis.posortowano,
-      onAbort: function () { if (obecna === biezaca && obecna.status === null) zakonczono(-1); },
-      // The module compiled while the page loaded (the page's first script), instantiated anew
-      // for each lesson.
-      instantiateWasm: function (importy, gotowe) {
-        programStrony.then(function (m) { return WebAssembly.instantiate(m, importy); })
-          .then(function (instancja) {
-            performance.mark('programUtworzony');
-            gotowe(instancja);
-          }, function (blad) {
-            console.error('The program could not start:', blad);
-            modul.onAbort();
-          });
-        return {};
-      },
-    };
-    Sortowanie(modul)
-      .then(function (program) { return program.ccall('main', 'number', [], [], { async: true }); })
-      .then(function (status) {
-        if (obecna === biezaca && obecna.status === null) zakonczono(status);
-      }, function (blad) {
-        console.error('The program stopped with an error:', blad);
-        if (obecna === biezaca && obecna.status === null) zakonczono(-1);
-      });
+      koniec: function (status) { if (obecna === biezaca && obecna.status === null) zakonczono(status); },
+    });
   }
 
   el('od-nowa').addEventListener('click', zacznij);

@@ -22,7 +22,9 @@ LC_ALL=C.UTF-8 xterm -geometry "${kolumny}x${wiersze}+0+0" -fa 'DejaVu Sans Mono
     -xrm 'XTerm*borderWidth: 0' -xrm 'XTerm*scrollBar: false' -T lekcja -l -lf "$tmp/log" \
     -e "$program" &
 pidy+=($!)
-okno=$(xdotool search --sync --name '^lekcja$' | head -n 1)
+# Only a mapped window takes the focus: a search without --onlyvisible can find xterm's window
+# before it is mapped, and the focus then fails (BadMatch).
+okno=$(xdotool search --sync --onlyvisible --name '^lekcja$' | head -n 1)
 xdotool windowfocus --sync "$okno"
 
 # Waits until the terminal's log holds TEXT, for at most 20 seconds.

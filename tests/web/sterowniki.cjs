@@ -79,17 +79,22 @@ function wolnyPort() {
   });
 }
 
-// WebKitGTK needs a display: the caller runs under xvfb-run.
+// The driver answers once it listens, which on a loaded machine takes a while: it is asked
+// until then, for up to 60 s. A port found free can be taken before the driver binds it, and the
+// driver then exits: it is started again on another port.
 async function webkit() {
   const { Builder, By, Key } = require('selenium-webdriver');
-  const port = await wolnyPort();
-  const sterownik = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', [`--port=${port}`],
-    { stdio: 'ignore' });
-  const adres = `http://127.0.0.1:${port}`;
+  const koniec = Date.now() + 60000;
+  let sterownik = null;
   let d;
-  for (let proba = 0; ; proba++) {
+  for (;;) {
+    if (sterownik === null || sterownik.exitCode !== null) {
+      const port = await wolnyPort();
+      sterownik = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+      sterownik.adres = `http://127.0.0.1:${port}`;
+    }
     try {
-      d = await new Builder().usingServer(adres).withCapabilities({
+      d = await new Builder().usingServer(sterownik.adres).withCapabilities({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': {
           binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
@@ -98,7 +103,7 @@ async function webkit() {
       }).build();
       break;
     } catch (e) {
-      if (proba >= 40) { sterownik.kill(); throw e; }
+      if (Date.now() > koniec) { sterownik.kill(); throw e; }
       await new Promise((r) => setTimeout(r, 250)); // the driver is still starting
     }
   }
@@ -123,10 +128,17 @@ async function webkit() {
     // The viewport made `w` by `h` CSS pixels: the window, less what the browser takes of it.
     rozmiar: async (w, h) => {
       let okno = { width: w, height: h };
+      const widok = () => d.executeScript(() => [innerWidth, innerHeight]);
       for (let proba = 0; proba < 5; proba++) {
+        const przed = await widok();
         await d.manage().window().setRect(okno);
-        await new Promise((r) => setTimeout(r, 200)); // the window takes its size
-        const [szer, wys] = await d.executeScript(() => [innerWidth, innerHeight]);
+        // The page takes the window's new size a while later: for up to 5 s, until it has.
+        let [szer, wys] = przed;
+        for (let czekanie = 0; czekanie < 100 && szer === przed[0] && wys === przed[1]; czekanie++) {
+          if (szer === w && wys === h) return;
+          await new Promise((r) => setTimeout(r, 50));
+          [szer, wys] = await widok();
+        }
         if (szer === w && wys === h) return;
         okno = { width: okno.width + w - szer, height: okno.height + h - wys };
       }

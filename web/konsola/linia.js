@@ -91,8 +91,11 @@ var KonsolaLinia = (function (Echo) {
     wyczysc: function (linia) { zmien(linia, '', 0, 0); },
   };
 
-  // ---- The redraw. `ekran` is the terminal as it stands when the sequences are written:
-  // {kolumny, wiersze, kursorX, kursorY, bufor}, bufor being xterm.js's active buffer.
+  // ---- The redraw. narysuj and zapisDoEcha get `terminal`, the terminal as it stands when the
+  // sequences are written: {kolumny, wiersze, kursorX, kursorY, bufor}, bufor being xterm.js's
+  // active buffer. The functions they call get `ekran` (stanEkranu, below): {kolumny, wiersze,
+  // bufor, gora}, gora being the screen's row that the line's first row is on, which they move
+  // as the drawing scrolls the screen.
 
   // Where the character at `i` starts that is drawn on a cell of its own (the first code point
   // of `i`'s character that is not a mark of 0 columns, nor the second half of a pair).
