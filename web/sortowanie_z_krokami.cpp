@@ -31,8 +31,9 @@ EM_JS(void, pokazKrok,
 // closing between which the program prints the sorted list (ASCII, the same in code page 852 and
 // in UTF-8).
 EM_JS(void, pokazPodsumowanie,
-      (double dlugosc, double porownania, double przesuniecia, double milisekundy, int najdluzszaZKrokami,
-       const char* podpis, int dlugoscPodpisu, const char* zamkniecie, int dlugoscZamkniecia),
+      (double dlugosc, double porownania, double przesuniecia, double milisekundy,
+       int najdluzszaZKrokami, const char* podpis, int dlugoscPodpisu, const char* zamkniecie,
+       int dlugoscZamkniecia),
       {
           if (Module['posortowano']) {
               Module['posortowano']({
@@ -49,17 +50,16 @@ EM_JS(void, pokazPodsumowanie,
 
 void podsumuj(std::size_t dlugosc, const Licznik& licznik, double od) {
     pokazPodsumowanie(static_cast<double>(dlugosc), static_cast<double>(licznik.porownania),
-                      static_cast<double>(licznik.przesuniecia),
-                      emscripten_get_now() - od, static_cast<int>(najdluzszaListaZKrokami),
-                      podpisPosortowanych.data(), static_cast<int>(podpisPosortowanych.size()),
-                      zamknieciePosortowanych.data(),
+                      static_cast<double>(licznik.przesuniecia), emscripten_get_now() - od,
+                      static_cast<int>(najdluzszaListaZKrokami), podpisPosortowanych.data(),
+                      static_cast<int>(podpisPosortowanych.size()), zamknieciePosortowanych.data(),
                       static_cast<int>(zamknieciePosortowanych.size()));
 }
 
 } // namespace
 
 // The counts come from the counting sort for every list: for a short one it sorts a copy
-// first, which costs nothing beside recording its steps.
+// first, which costs far less than recording its steps.
 void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista) {
     const double od = emscripten_get_now();
     if (std::ssize(lista) > najdluzszaListaZKrokami) {

@@ -36,8 +36,8 @@
   // The running lesson: its record (Zapis), its exit status (null while it runs), whether the
   // program has read, whether its sort is on show, and its screen readers' log.
   var biezaca = null;
-  var widok = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
-  Panele.podlacz(widok);
+  var widokSortu = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
+  Panele.podlacz(widokSortu);
   Uklad.podlacz(terminal, function () { return konsola; }, kolejka);
 
   function trwa() { return biezaca !== null && biezaca.status === null; }
@@ -85,9 +85,9 @@
     var wWidoku = cel.closest && cel.closest('[data-strzalki]') && cel.tagName !== 'SELECT';
     var strzalka = z.key === 'ArrowLeft' || z.key === 'ArrowRight';
     if (z.ctrlKey || z.metaKey || z.altKey || z.defaultPrevented) return;
-    if (strzalka && widok.widok().stan !== null && (wWidoku || (!trwa() && !wPolu))) {
+    if (strzalka && widokSortu.widok().stan !== null && (wWidoku || (!trwa() && !wPolu))) {
       z.preventDefault();
-      widok.przesun(z.key === 'ArrowRight' ? 1 : -1);
+      widokSortu.przesun(z.key === 'ArrowRight' ? 1 : -1);
       return;
     }
     if (!trwa()) return;
@@ -134,7 +134,7 @@
     el('status').textContent = '';
     el('od-nowa').hidden = true;
     el('przebieg').textContent = '';
-    widok.wyczysc();
+    widokSortu.wyczysc();
     el('przyklady').hidden = false;
     Dotyk.wyczysc();
     if (konsola !== null) konsola.zakoncz();
@@ -162,7 +162,7 @@
     var zapis = obecna.zapis;
     obecna.pokazana = true;
     el('przyklady').hidden = true; // the list has been read
-    widok.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
+    widokSortu.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
     Uklad.dopasuj();
   }
 
@@ -217,7 +217,7 @@
     // show (zdanie), and the exercise, null outside it: its question (null while none waits),
     // its places' names, and the answers right (trafione) and given (przebiegi).
     widok: function () {
-      var w = widok.widok();
+      var w = widokSortu.widok();
       if (w.stan === null) return null;
       var cw = w.cwiczenie;
       return {
@@ -230,9 +230,9 @@
       };
     },
     // Answers the exercise's question with place `miejsce` (0: the front); false where none waits.
-    odpowiedz: function (miejsce) { return widok.odpowiedz(miejsce); },
+    odpowiedz: function (miejsce) { return widokSortu.odpowiedz(miejsce); },
     // Moves the view by `delta` states, clamped at both ends, as the arrow keys do.
-    przejdz: function (delta) { widok.przesun(delta); },
+    przejdz: function (delta) { widokSortu.przesun(delta); },
   };
 
   zacznij();

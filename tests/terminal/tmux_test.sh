@@ -17,13 +17,14 @@ trap 'tmuxp kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
 # writes into a closed pipe, which pipefail would count as a failure.
 ekran() { tmuxp capture-pane -p -J -S - "$@"; }
 
-# Polls the screen until `grep -E PATTERN` matches it, for at most 10 seconds.
+# Polls the screen until `grep -E PATTERN` matches it, for at most 30 seconds: a loaded machine
+# can take a while to start a tmux server and the program.
 czekajNa() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if grep -q -E "$1" <<<"$(ekran -e)"; then return 0; fi
         sleep 0.1
     done
-    echo "not on the screen within 10 s: $1"
+    echo "not on the screen within 30 s: $1"
     ekran -e | tail -40 | cat -v
     return 1
 }
@@ -32,9 +33,10 @@ czekajNa() {
 lekcja() {
     tmuxp kill-server 2>/dev/null || true
     rm -f "$tmp/status"
-    tmuxp new-session -d -x 200 -y 60 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+    # A pane keeps the history limit in force when it is made: set it first, in the same server.
+    tmuxp start-server \; set-option -g history-limit 10000 \; \
+        new-session -d -x 200 -y 60 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
         "'$program'; echo \$? >'$tmp/status'; sleep 60"
-    tmuxp set-option -g history-limit 10000
     czekajNa 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
     tmuxp send-keys -l "$1"
     tmuxp send-keys Enter

@@ -272,6 +272,12 @@ function przypadki(p, n) {
       await wpisz(['ArrowRight'], ['ArrowRight'], ['ArrowLeft']);
       const poStrzalkach = await widok();
       if (!poStrzalkach.licznik.startsWith('krok 1 z 9')) blad(`after the end, the arrows step to ${poStrzalkach.licznik}`);
+      // The tests' own steps: przejdz(delta) stops at either end, and widok() gives the sentence on show.
+      const przejscia = await p.ocen(() => [100, -3, -100].map((d) => {
+        window.lekcja.przejdz(d);
+        return [window.lekcja.widok().krok, window.lekcja.widok().zdanie === document.getElementById('kroki-zdanie').textContent];
+      }));
+      if (JSON.stringify(przejscia) !== '[[9,true],[6,true],[0,true]]') blad(`window.lekcja.przejdz: ${JSON.stringify(przejscia)}`);
       // An ENTER just after the end starts nothing: the result stays for the teacher to see.
       await wpisz('\r');
       await new Promise((r) => setTimeout(r, 300));
