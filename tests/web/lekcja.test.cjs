@@ -85,7 +85,7 @@ test('stepping past either end stays at the end, and the buttons say so', () => 
   lekcja.przesun(20);
   assert.deepStrictEqual(gdzie(), [9, true, false]);
   assert.match(lekcja.widok().licznik, /^krok 9 z 9 · przebieg 2 z 2$/);
-  lekcja.naPoczatek();
+  lekcja.idzDo(0);
   assert.deepStrictEqual(gdzie(), [0, false, true]);
   // A playing view stops when stepped.
   lekcja.graj();
@@ -201,4 +201,46 @@ test('the end of a lesson in a pupil\'s words', () => {
     'Lekcja skończyła się bez wyniku', 'Lekcja skończyła się bez wyniku', 'Coś poszło nie tak i program przestał działać']);
   assert.match(Zapis.slowaKonca(1, true), /Ctrl\+D/);
   assert.match(Zapis.slowaKonca(1, false), /zabrakło pamięci/);
+});
+
+// ---- The table of passes.
+const Przebiegi = require('../../web/lekcja/przebiegi.js');
+const tabela = (lista) => Przebiegi.wiersze(Narracja.zbudujStany(kroki(lista)))
+  .map((w) => [Przebiegi.nazwa(w), w.tablica.join(' '), w.klucz, w.posortowanych, w.porownania, w.przesuniecia]);
+
+test('the table of passes: the list after each pass, its key\'s place and its counts, for lists of several kinds', () => {
+  assert.deepStrictEqual(tabela([5, 2, 4, 6, 1, 3]), [
+    ['przed sortowaniem', '5 2 4 6 1 3', -1, 1, null, null],
+    ['po 1. przebiegu', '2 5 4 6 1 3', 0, 2, 1, 1],
+    ['po 2. przebiegu', '2 4 5 6 1 3', 1, 3, 2, 1],
+    ['po 3. przebiegu', '2 4 5 6 1 3', 3, 4, 1, 0],
+    ['po 4. przebiegu', '1 2 4 5 6 3', 0, 5, 4, 4],
+    ['po 5. przebiegu', '1 2 3 4 5 6', 2, 6, 4, 3],
+  ]);
+  // Equal numbers keep their order: the second 2 stops behind the first.
+  assert.deepStrictEqual(tabela([2, 1, 2]).slice(1), [['po 1. przebiegu', '1 2 2', 0, 2, 1, 1], ['po 2. przebiegu', '1 2 2', 2, 3, 1, 0]]);
+  assert.deepStrictEqual(tabela([0, -2147483648, -1]).map((w) => w[1]), ['0 -2147483648 -1', '-2147483648 0 -1', '-2147483648 -1 0']);
+  // A sorted list: each key stays, after one comparison.
+  assert.deepStrictEqual(tabela([1, 2, 3, 4]).slice(1).map((w) => w.slice(2)), [[1, 2, 1, 0], [2, 3, 1, 0], [3, 4, 1, 0]]);
+  // Each row's counts add up to the sort's.
+  for (const lista of [[5, 2, 4, 6, 2, -1, 3], [9, 8, 7, 6, 5]]) {
+    const k = kroki(lista);
+    const wiersze = tabela(lista);
+    assert.strictEqual(wiersze.reduce((s, w) => s + w[4], 0), k.filter((x) => x.rodzaj === rodzaje[1]).length);
+    assert.strictEqual(wiersze.reduce((s, w) => s + w[5], 0), k.filter((x) => x.rodzaj === rodzaje[2]).length);
+  }
+  assert.strictEqual(Przebiegi.zadanie(6), 'Wpisz zawartość tablicy po każdym przebiegu sortowania przez wstawianie. ' +
+    'Tablica ma 6 liczb, więc sortowanie wykona 5 przebiegów.');
+  assert.match(Przebiegi.zadanie(2), /ma 2 liczby, więc sortowanie wykona 1 przebieg\.$/);
+  assert.match(Przebiegi.zadanie(23), /ma 23 liczby, więc sortowanie wykona 22 przebiegi\.$/);
+});
+
+test('a row shown in the view: its pass\'s end, and none while the exercise runs', () => {
+  const { lekcja } = widokListy([5, 2, 4, 6, 1, 3]);
+  const wiersze = lekcja.widok().przebiegi;
+  lekcja.idzDo(wiersze[3].stan);
+  assert.deepStrictEqual([lekcja.widok().stan.tablica.join(' '), lekcja.widok().stan.rodzaj], ['2 4 5 6 1 3', 'wstawienie']);
+  lekcja.cwiczenie();
+  lekcja.idzDo(wiersze[5].stan);
+  assert.strictEqual(lekcja.widok().krok, 1);
 });

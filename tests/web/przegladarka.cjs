@@ -8,6 +8,7 @@
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
+const { execFileSync } = require('child_process');
 const { otworzPrzegladarke } = require('./sterowniki.cjs');
 
 const [silnik, strona, katalogE2e, katalogWynikow] = process.argv.slice(2);
@@ -421,6 +422,81 @@ function przypadki(p, n) {
       await p.kliknij('#terminal');
       await wpisz('\r');
       await sprawdzKoniec('the exercise', 0, 'Gotowe');
+    } },
+    // The table of passes after a lesson: the list before sorting and after each pass, as the
+    // recorded steps left it, the key's place marked and the sorted part shaded, read as a table;
+    // a row clicked, or Enter on its name, shows its pass's end. In Chromium, the page printed
+    // and the worksheet printed, to PDF: no control of the page on either, the worksheet's
+    // first page without the answers, a later page with them.
+    { nazwa: 'the table of passes and the worksheet', silniki: wszystkie, przebieg: async () => {
+      const lista = [5, 2, 4, 6, 1, 3];
+      await p.kliknij('#terminal');
+      await wpisz(lista.join(' ') + '\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      const kroki = await p.ocen(() => window.lekcja.kroki());
+      const konce = kroki.filter((k) => k.rodzaj === 'wstawienie');
+      const spodziewana = [{ naglowek: 'przed sortowaniem', liczby: lista.join(' '), klucz: -1, posortowanych: 1 },
+        ...konce.map((k, i) => ({ naglowek: `po ${i + 1}. przebiegu`, liczby: k.tablica.join(' '), klucz: k.pozycja, posortowanych: i + 2 }))];
+      const tabela = await p.ocen(() => Array.from(document.querySelectorAll('#przebiegi-tabela tbody tr')).map((tr) => {
+        const liczby = Array.from(tr.cells).slice(1, -2);
+        return { naglowek: tr.cells[0].textContent, liczby: liczby.map((c) => c.firstChild.textContent).join(' '),
+                 klucz: liczby.findIndex((c) => c.classList.contains('klucz')),
+                 posortowanych: liczby.filter((c) => c.classList.contains('posortowana')).length,
+                 wiersz: tr.cells[0].tagName + tr.cells[0].scope };
+      }));
+      const naglowki = await p.ocen(() => Array.from(document.querySelectorAll('#przebiegi-tabela thead th')).map((t) => t.scope + ':' + t.textContent));
+      // As arrays: WebDriver hands an object's keys back in an order of its own.
+      const pola = (w) => [w.naglowek, w.liczby, w.klucz, w.posortowanych];
+      if (JSON.stringify(tabela.map(pola)) !== JSON.stringify(spodziewana.map(pola)) || tabela.some((w) => w.wiersz !== 'THrow') ||
+          naglowki.length !== lista.length + 3 || naglowki[1] !== 'col:miejsce 1') {
+        blad(`the table of passes: ${JSON.stringify(tabela)}, headers ${naglowki}, expected ${JSON.stringify(spodziewana)}`);
+      }
+      const plansza = () => p.ocen(() => Array.from(document.querySelectorAll('#kroki-plansza .rzad .wartosc')).map((w) => w.textContent).join(' '));
+      await p.kliknij('#przebiegi-tabela tbody tr:nth-child(4) td:nth-child(3)');
+      if ((await plansza()) !== spodziewana[3].liczby || !(await widok()).licznik.includes('przebieg 3 z 5')) {
+        blad(`a click on the row of pass 3 shows ${await plansza()}, ${(await widok()).licznik}`);
+      }
+      await p.ocen(() => document.querySelector('#przebiegi-tabela tbody tr:last-child button').focus());
+      await p.klawisz('Enter');
+      const naKoncu = await p.ocen(() => window.lekcja.widok());
+      if ((await plansza()) !== spodziewana[5].liczby || naKoncu.krok !== naKoncu.kroki) blad(`Enter on the last row: ${await plansza()}`);
+      await p.ocen(() => document.getElementById('przebiegi').scrollIntoView());
+      await sprawdzDostepnosc(p, 'with the table of passes');
+      await p.zrzut(path.join(katalogWynikow, `przebiegi-${silnik}.png`));
+      if (silnik === 'chromium') {
+        const kontrolki = ['Krok naprzód', 'Zacznij od nowa', 'Wyślij', 'Sprawdź się', 'Karta pracy (wydruk)', 'Odtwarzaj', 'Tempo', 'Podaj ciąg'];
+        const strony = (plik) => {
+          const tekst = execFileSync(process.env.PDFTOTEXT || 'pdftotext', [plik, '-'], { encoding: 'utf8' });
+          return tekst.split('\f').filter((t) => t.trim() !== '').map((t) => t.replace(/\s+/g, ' '));
+        };
+        const zKontrolka = (s) => kontrolki.filter((k) => s.includes(k));
+        const wiersze = spodziewana.map((w) => `${w.naglowek} ${w.liczby}`);
+        const lekcjaPdf = path.join(katalogWynikow, 'lekcja.pdf');
+        await p.karta.pdf({ path: lekcjaPdf, format: 'A4' });
+        const wydruk = strony(lekcjaPdf).join(' ');
+        if (!wiersze.every((w) => wydruk.includes(w)) || !/12 porównań i 9 przesunięć/.test(wydruk) || zKontrolka(wydruk).length > 0) {
+          blad(`the printed lesson: ${wydruk.slice(0, 600)}; controls: ${zKontrolka(wydruk)}`);
+        }
+        await p.ocen(() => { window.drukuj = window.print; window.print = () => {}; });
+        await p.kliknij('#karta-przycisk');
+        const kartaPdf = path.join(katalogWynikow, 'karta-pracy.pdf');
+        await p.karta.pdf({ path: kartaPdf, preferCSSPageSize: true });
+        const [pierwsza, ...dalsze] = strony(kartaPdf);
+        const odpowiedzi = dalsze.join(' ');
+        if (!pierwsza || !pierwsza.includes('Imię i nazwisko') || !pierwsza.includes('Tablica przed sortowaniem: 5, 2, 4, 6, 1, 3') ||
+            !pierwsza.includes('Wpisz zawartość tablicy po każdym przebiegu sortowania przez wstawianie') ||
+            !pierwsza.includes('po 5. przebiegu') || wiersze.slice(1).some((w) => pierwsza.includes(w)) || pierwsza.includes('Odpowiedzi') ||
+            !odpowiedzi.includes('Odpowiedzi') || !wiersze.every((w) => odpowiedzi.includes(w)) ||
+            zKontrolka(pierwsza + odpowiedzi).length > 0) {
+          blad(`the worksheet: page 1 ${JSON.stringify(pierwsza)}, then ${JSON.stringify(odpowiedzi.slice(0, 400))}`);
+        }
+        // Once printed, the page prints the lesson again.
+        await p.ocen(() => { window.dispatchEvent(new Event('afterprint')); window.print = window.drukuj; });
+        if (await p.ocen(() => document.body.classList.contains('drukuj-karte'))) blad('the worksheet is still what the page prints');
+      }
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await sprawdzKoniec('the table of passes', 0, 'Gotowe');
     } },
     // The example lists are typed into the line as a pupil types, while the program waits for
     // the list; after a sorted, a random and a reversed lesson of ten, the chart of the cost has

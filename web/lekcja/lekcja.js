@@ -2,7 +2,7 @@
 // playing them at the pace of reading, and the exercise "Sprawdź się". After every change each
 // listener gets one snapshot, widok(), and draws from it alone. Time comes from an injected clock,
 // so that node tests play the lesson with a fake one.
-var Lekcja = (function (Narracja, Cwiczenie) {
+var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
   'use strict';
 
   var ostatniRodzaj = 'wstawienie'; // the kind of step that ends a pass: the key written
@@ -14,6 +14,7 @@ var Lekcja = (function (Narracja, Cwiczenie) {
     var opis = null; // Narracja.opis of the sort on show, null while none is
     var podsumowanie = null; // the page's sort's summary of it
     var stany = []; // Narracja.zbudujStany: none where the steps are not shown
+    var przebiegi = null; // the table of passes (Przebiegi.wiersze), where the steps are shown
     var obecny = 0; // the state on show
     var skala = null; // the bars' scale: the list's least number and its span
     var odtwarzanie = null; // the timer while playing
@@ -90,10 +91,11 @@ var Lekcja = (function (Narracja, Cwiczenie) {
       zmiana('krok');
     }
 
-    function naPoczatek() {
+    // Shows state `numer`, outside the exercise.
+    function idzDo(numer) {
       if (stany.length === 0 || cw !== null) return;
       zatrzymaj();
-      idz(0);
+      idz(numer);
       zmiana('krok');
     }
 
@@ -178,7 +180,7 @@ var Lekcja = (function (Narracja, Cwiczenie) {
       return {
         powod: powod || null,
         pokazany: opis !== null, opis: opis === null ? '' : opis.zdanie, podsumowanie: podsumowanie,
-        stan: stan, krok: obecny, ostatni: ostatni, skala: skala,
+        stan: stan, krok: obecny, ostatni: ostatni, skala: skala, przebiegi: przebiegi,
         licznik: stan === null ? '' : Narracja.licznik(obecny, stany),
         gra: odtwarzanie !== null, tempo: tempo, przebiegami: przebiegami,
         // Which step buttons work: in the exercise the steps go as it leads, forward only while a
@@ -207,6 +209,7 @@ var Lekcja = (function (Narracja, Cwiczenie) {
         opis = Narracja.opis(kroki, s, wydrukowana);
         podsumowanie = s;
         stany = opis.widac ? Narracja.zbudujStany(kroki) : [];
+        przebiegi = opis.widac ? Przebiegi.wiersze(stany) : null;
         obecny = 0;
         if (opis.widac) {
           var t = stany[0].tablica;
@@ -219,13 +222,13 @@ var Lekcja = (function (Narracja, Cwiczenie) {
       wyczysc: function () {
         zatrzymaj();
         porzucCwiczenie();
-        opis = podsumowanie = skala = null;
+        opis = podsumowanie = skala = przebiegi = null;
         stany = [];
         obecny = 0;
         zmiana('wyczysc');
       },
       przesun: przesun,
-      naPoczatek: naPoczatek,
+      idzDo: idzDo,
       graj: graj,
       cwiczenie: cwiczenie,
       zacznijCwiczenie: zacznijCwiczenie,
@@ -242,5 +245,6 @@ var Lekcja = (function (Narracja, Cwiczenie) {
 
   return { nowa: nowa };
 })(typeof Narracja !== 'undefined' ? Narracja : require('./narracja.js'),
-   typeof Cwiczenie !== 'undefined' ? Cwiczenie : require('./cwiczenie.js'));
+   typeof Cwiczenie !== 'undefined' ? Cwiczenie : require('./cwiczenie.js'),
+   typeof Przebiegi !== 'undefined' ? Przebiegi : require('./przebiegi.js'));
 if (typeof module !== 'undefined') module.exports = Lekcja;

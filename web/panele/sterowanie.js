@@ -12,7 +12,7 @@ var Sterowanie = (function () {
   return Panele.dodaj({
     podlacz: function (l) {
       lekcja = l;
-      el('kroki-start').addEventListener('click', function () { lekcja.naPoczatek(); });
+      el('kroki-start').addEventListener('click', function () { lekcja.idzDo(0); });
       el('kroki-wstecz').addEventListener('click', function () { lekcja.przesun(-1); });
       el('kroki-naprzod').addEventListener('click', function () { lekcja.przesun(1); });
       el('kroki-graj').addEventListener('click', function () { lekcja.graj(); });

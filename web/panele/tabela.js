@@ -1,0 +1,101 @@
+// The table of passes under the view, as a textbook prints it: the list before sorting and after
+// each pass, the pass's key marked and the sorted part shaded, the pass's comparisons and moves; a
+// row clicked shows that pass's end in the view. And the worksheet made from it, for print.
+var Tabela = (function () {
+  'use strict';
+
+  var el = function (id) { return document.getElementById(id); };
+  var lekcja = null;
+  var wiersze = []; // the rows shown (Przebiegi.wiersze)
+
+  function komorka(nazwa, tekst, klasa) {
+    var k = document.createElement(nazwa);
+    k.textContent = tekst;
+    if (klasa) k.className = klasa;
+    return k;
+  }
+
+  // Fills the table `cel` with the rows `rzedy`: a header row (the pass, each place of the list,
+  // the counts where `liczniki`) and a row a pass. `wypelnij(numer)` says whether a row's numbers
+  // are written in; `przyciski`, whether a row's name is a button that shows its pass in the view.
+  function tabela(cel, rzedy, wypelnij, przyciski, liczniki) {
+    var n = rzedy[0].tablica.length;
+    var naglowek = document.createElement('tr');
+    naglowek.append(komorka('th', 'Przebieg'));
+    for (var m = 0; m < n; m++) {
+      var th = komorka('th', String(m + 1));
+      th.prepend(komorka('span', 'miejsce ', 'dla-czytnika'));
+      naglowek.append(th);
+    }
+    if (liczniki) naglowek.append(komorka('th', 'Porównania'), komorka('th', 'Przesunięcia'));
+    naglowek.querySelectorAll('th').forEach(function (t) { t.scope = 'col'; });
+    cel.tHead.replaceChildren(naglowek);
+    cel.tBodies[0].replaceChildren.apply(cel.tBodies[0], rzedy.map(function (w, numer) {
+      var tr = document.createElement('tr');
+      var nazwa = komorka('th', przyciski ? '' : Przebiegi.nazwa(w));
+      nazwa.scope = 'row';
+      if (przyciski) {
+        var b = komorka('button', Przebiegi.nazwa(w));
+        b.type = 'button';
+        b.addEventListener('click', function () { lekcja.idzDo(w.stan); });
+        nazwa.append(b);
+        tr.addEventListener('click', function (z) { if (z.target === tr || z.target.tagName === 'TD') b.click(); });
+      }
+      tr.append(nazwa);
+      var pelny = wypelnij(numer);
+      w.tablica.forEach(function (v, i) {
+        var td = komorka('td', pelny ? String(v) : '', i < w.posortowanych ? 'posortowana' : '');
+        if (pelny && i === w.klucz) {
+          td.classList.add('klucz');
+          td.append(komorka('span', ' (klucz)', 'dla-czytnika'));
+        }
+        tr.append(td);
+      });
+      if (liczniki) {
+        tr.append(komorka('td', w.porownania === null ? '' : String(w.porownania)),
+                  komorka('td', w.przesuniecia === null ? '' : String(w.przesuniecia)));
+      }
+      return tr;
+    }));
+  }
+
+  // The worksheet: the list, the task and an empty grid, then on the next page the answers.
+  function karta(rzedy) {
+    var lista = rzedy[0].tablica;
+    el('karta-lista').textContent = lista.join(', ');
+    el('karta-zadanie').textContent = Przebiegi.zadanie(lista.length);
+    tabela(el('karta-siatka'), rzedy, function (numer) { return numer === 0; }, false, false);
+    tabela(el('karta-odpowiedzi'), rzedy, function () { return true; }, false, false);
+    // A long list's row does not fit the width of a page upright.
+    el('karta-uklad').textContent = '@page { size: A4 ' + (lista.length > 12 ? 'landscape' : 'portrait') + '; margin: 14mm; }';
+  }
+
+  // Printing the worksheet: the page prints the worksheet alone until the print is done.
+  el('karta-przycisk').addEventListener('click', function () {
+    document.body.classList.add('drukuj-karte');
+    window.print();
+  });
+  window.addEventListener('afterprint', function () { document.body.classList.remove('drukuj-karte'); });
+
+  return Panele.dodaj({
+    podlacz: function (l) { lekcja = l; },
+    pokaz: function (w) {
+      wiersze = w.przebiegi || [];
+      el('przebiegi').hidden = w.przebiegi === null;
+      if (w.przebiegi === null) return;
+      tabela(el('przebiegi-tabela'), wiersze, function () { return true; }, true, true);
+      karta(wiersze);
+    },
+    wyczysc: function () { el('przebiegi').hidden = true; },
+    // The row whose list the view shows is marked.
+    narysuj: function (w) {
+      if (w.przebiegi === null) return;
+      Array.from(el('przebiegi-tabela').tBodies[0].rows).forEach(function (tr, i) {
+        var biezacy = wiersze[i] !== undefined && wiersze[i].stan === w.krok;
+        tr.classList.toggle('biezacy', biezacy);
+        if (biezacy) tr.setAttribute('aria-current', 'true');
+        else tr.removeAttribute('aria-current');
+      });
+    },
+  });
+})();
