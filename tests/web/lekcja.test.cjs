@@ -244,3 +244,14 @@ test('a row shown in the view: its pass\'s end, and none while the exercise runs
   lekcja.idzDo(wiersze[5].stan);
   assert.strictEqual(lekcja.widok().krok, 1);
 });
+
+test('the worksheet\'s page: upright for a short row, on its side and in blocks for a long one', () => {
+  assert.deepStrictEqual(Przebiegi.kartka([5, 2, 4, 6, 1, 3]), { poziomo: false, bloki: [[0, 6]] });
+  assert.deepStrictEqual(Przebiegi.kartka(Array.from({ length: 10 }, (_, i) => 10 + i * 9)), { poziomo: false, bloki: [[0, 10]] });
+  const dluga = Przebiegi.kartka(Array.from({ length: 50 }, (_, i) => -2147483648 + i));
+  assert.strictEqual(dluga.poziomo, true);
+  // Every place in exactly one block, in order.
+  assert.deepStrictEqual(dluga.bloki.flatMap(([od, doKonca]) => Array.from({ length: doKonca - od }, (_, i) => od + i)),
+    Array.from({ length: 50 }, (_, i) => i));
+  assert.ok(dluga.bloki.length > 1 && dluga.bloki.every(([od, doKonca]) => doKonca - od <= dluga.bloki[0][1]));
+});

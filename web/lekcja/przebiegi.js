@@ -37,6 +37,21 @@ var Przebiegi = (function (Narracja) {
            Narracja.ile(n - 1, 'przebieg', 'przebiegi', 'przebiegów') + '.';
   }
 
-  return { wiersze: wiersze, nazwa: nazwa, zadanie: zadanie };
+  // How the worksheet lays out `lista` on A4 (margins of 14 mm): upright where its row fits the
+  // page's width, else on its side; and its places in blocks, [od, doKonca), of as many columns
+  // as fit at 10 pt, each printed as a table of its own. A column takes about 0.62 em a digit and
+  // 0.8 em besides, the rows' names 28 mm.
+  function kartka(lista) {
+    var cyfry = Math.max.apply(null, lista.map(function (v) { return String(v).length; }));
+    var kolumna = (0.62 * cyfry + 0.8) * 3.53; // millimetres, at 10 pt
+    var mieszczace = function (szerokosc) { return Math.max(1, Math.floor((szerokosc - 28) / kolumna)); };
+    var poziomo = mieszczace(210 - 28) < lista.length;
+    var naBlok = mieszczace(poziomo ? 297 - 28 : 210 - 28);
+    var bloki = [];
+    for (var od = 0; od < lista.length; od += naBlok) bloki.push([od, Math.min(lista.length, od + naBlok)]);
+    return { poziomo: poziomo, bloki: bloki };
+  }
+
+  return { wiersze: wiersze, nazwa: nazwa, zadanie: zadanie, kartka: kartka };
 })(typeof Narracja !== 'undefined' ? Narracja : require('./narracja.js'));
 if (typeof module !== 'undefined') module.exports = Przebiegi;

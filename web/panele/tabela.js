@@ -15,26 +15,26 @@ var Tabela = (function () {
     return k;
   }
 
-  // Fills the table `cel` with the rows `rzedy`: a header row (the pass, each place of the list,
-  // the counts where `liczniki`) and a row a pass. `wypelnij(numer)` says whether a row's numbers
-  // are written in; `przyciski`, whether a row's name is a button that shows its pass in the view.
-  function tabela(cel, rzedy, wypelnij, przyciski, liczniki) {
-    var n = rzedy[0].tablica.length;
+  // Fills the table `cel` with the rows `rzedy`, for the list's places from `o.od` to before
+  // `o.doKonca`: a header row (the pass, each place, the counts where `o.liczniki`) and a row a
+  // pass. `o.wypelnij(numer)` says whether a row's numbers are written in; `o.przyciski`,
+  // whether a row's name is a button that shows its pass in the view.
+  function tabela(cel, rzedy, o) {
     var naglowek = document.createElement('tr');
     naglowek.append(komorka('th', 'Przebieg'));
-    for (var m = 0; m < n; m++) {
+    for (var m = o.od; m < o.doKonca; m++) {
       var th = komorka('th', String(m + 1));
       th.prepend(komorka('span', 'miejsce ', 'dla-czytnika'));
       naglowek.append(th);
     }
-    if (liczniki) naglowek.append(komorka('th', 'Porównania'), komorka('th', 'Przesunięcia'));
+    if (o.liczniki) naglowek.append(komorka('th', 'Porównania'), komorka('th', 'Przesunięcia'));
     naglowek.querySelectorAll('th').forEach(function (t) { t.scope = 'col'; });
     cel.tHead.replaceChildren(naglowek);
     cel.tBodies[0].replaceChildren.apply(cel.tBodies[0], rzedy.map(function (w, numer) {
       var tr = document.createElement('tr');
-      var nazwa = komorka('th', przyciski ? '' : Przebiegi.nazwa(w));
+      var nazwa = komorka('th', o.przyciski ? '' : Przebiegi.nazwa(w));
       nazwa.scope = 'row';
-      if (przyciski) {
+      if (o.przyciski) {
         var b = komorka('button', Przebiegi.nazwa(w));
         b.type = 'button';
         b.addEventListener('click', function () { lekcja.idzDo(w.stan); });
@@ -42,16 +42,16 @@ var Tabela = (function () {
         tr.addEventListener('click', function (z) { if (z.target === tr || z.target.tagName === 'TD') b.click(); });
       }
       tr.append(nazwa);
-      var pelny = wypelnij(numer);
-      w.tablica.forEach(function (v, i) {
-        var td = komorka('td', pelny ? String(v) : '', i < w.posortowanych ? 'posortowana' : '');
+      var pelny = o.wypelnij(numer);
+      for (var i = o.od; i < o.doKonca; i++) {
+        var td = komorka('td', pelny ? String(w.tablica[i]) : '', i < w.posortowanych ? 'posortowana' : '');
         if (pelny && i === w.klucz) {
           td.classList.add('klucz');
           td.append(komorka('span', ' (klucz)', 'dla-czytnika'));
         }
         tr.append(td);
-      });
-      if (liczniki) {
+      }
+      if (o.liczniki) {
         tr.append(komorka('td', w.porownania === null ? '' : String(w.porownania)),
                   komorka('td', w.przesuniecia === null ? '' : String(w.przesuniecia)));
       }
@@ -59,15 +59,26 @@ var Tabela = (function () {
     }));
   }
 
+  // The worksheet's tables in `cel`, one for each block of places (Przebiegi.kartka).
+  function tabeleKarty(cel, rzedy, bloki, wypelnij) {
+    cel.replaceChildren.apply(cel, bloki.map(function (blok) {
+      var t = document.createElement('table');
+      t.className = 'przebiegi';
+      t.append(document.createElement('thead'), document.createElement('tbody'));
+      tabela(t, rzedy, { wypelnij: wypelnij, od: blok[0], doKonca: blok[1] });
+      return t;
+    }));
+  }
+
   // The worksheet: the list, the task and an empty grid, then on the next page the answers.
   function karta(rzedy) {
     var lista = rzedy[0].tablica;
+    var kartka = Przebiegi.kartka(lista);
     el('karta-lista').textContent = lista.join(', ');
     el('karta-zadanie').textContent = Przebiegi.zadanie(lista.length);
-    tabela(el('karta-siatka'), rzedy, function (numer) { return numer === 0; }, false, false);
-    tabela(el('karta-odpowiedzi'), rzedy, function () { return true; }, false, false);
-    // A long list's row does not fit the width of a page upright.
-    el('karta-uklad').textContent = '@page { size: A4 ' + (lista.length > 12 ? 'landscape' : 'portrait') + '; margin: 14mm; }';
+    tabeleKarty(el('karta-siatka'), rzedy, kartka.bloki, function (numer) { return numer === 0; });
+    tabeleKarty(el('karta-odpowiedzi'), rzedy, kartka.bloki, function () { return true; });
+    el('karta-uklad').textContent = '@page { size: A4 ' + (kartka.poziomo ? 'landscape' : 'portrait') + '; margin: 14mm; }';
   }
 
   // Printing the worksheet: the page prints the worksheet alone until the print is done.
@@ -83,7 +94,8 @@ var Tabela = (function () {
       wiersze = w.przebiegi || [];
       el('przebiegi').hidden = w.przebiegi === null;
       if (w.przebiegi === null) return;
-      tabela(el('przebiegi-tabela'), wiersze, function () { return true; }, true, true);
+      tabela(el('przebiegi-tabela'), wiersze, { wypelnij: function () { return true; }, przyciski: true, liczniki: true,
+                                                od: 0, doKonca: wiersze[0].tablica.length });
       karta(wiersze);
     },
     wyczysc: function () { el('przebiegi').hidden = true; },
