@@ -60,7 +60,31 @@ function wyciagnijKod(zrodlo, rodzaje) {
     kroki[rodzaj] = linie[wywolanie - 1].tekst.endsWith('{') ? wywolanie + 1 : wywolanie - 1;
     linie[wywolanie].obserwator = true;
   }
-  return { wciecie, linie, funkcje, kroki };
+  return { wciecie, linie, funkcje, kroki, wiersze: Object.assign(wierszePetli(linie, funkcje, kroki), kroki) };
+}
+
+// The index of each line that the program runs besides those of the steps, for the trace line by
+// line: the `for` line of the sort's loop (petla), its call of the pass (wywolanie), the line
+// before the pass's `while` (poczatekJ, j's start), the `while` line (warunek), and the line
+// after the move's observer call (zmniejszenie, j's decrement). Throws where one is missing.
+function wierszePetli(linie, funkcje, kroki) {
+  const [przebieg, petla] = funkcje;
+  const koniecPrzebiegu = petla.od;
+  const szukaj = (od, doKonca, wzor, nazwa) => {
+    for (let i = od; i < doKonca; i++) if (wzor.test(linie[i].tekst)) return i;
+    throw new Error(`no ${nazwa} in the sort's code`);
+  };
+  const warunek = szukaj(przebieg.od, koniecPrzebiegu, /^\s*while\s*\(/, 'while line');
+  if (warunek === przebieg.od || linie[warunek - 1].obserwator) throw new Error('no line before the while line');
+  const zmniejszenie = kroki.przesuniecie + 2;
+  if (!/\bj\b/.test((linie[zmniejszenie] || { tekst: '' }).tekst)) throw new Error('no change of j after the move');
+  return {
+    petla: szukaj(petla.od, linie.length, /^\s*for\s*\(/, 'for line'),
+    wywolanie: szukaj(petla.od, linie.length, new RegExp(`\\b${przebieg.nazwa}\\(`), 'call of the pass'),
+    poczatekJ: warunek - 1,
+    warunek,
+    zmniejszenie,
+  };
 }
 
 if (require.main === module) {

@@ -214,15 +214,17 @@
     sortowanie: function () { return biezaca.zapis.sortowanie(); },
     // The view of the steps, null while it shows none: the state on show (krok) of all (kroki),
     // the lit line of code as it stands in the file (linia), the counts so far, the sentence on
-    // show (zdanie), and the exercise, null outside it: its question (null while none waits),
+    // show (zdanie), the variables i, j and klucz (null where one does not exist), and the
+    // exercise, null outside it: its question (null while none waits),
     // its places' names, and the answers right (trafione) and given (przebiegi).
     widok: function () {
       var w = widokSortu.widok();
       if (w.stan === null) return null;
       var cw = w.cwiczenie;
+      var z = w.stan.zmienne;
       return {
-        krok: w.krok, kroki: w.ostatni, zdanie: w.stan.zdanie,
-        linia: w.stan.rodzaj === null ? null : KodSortowania.linie[KodSortowania.kroki[w.stan.rodzaj]].tekst.trim(),
+        krok: w.krok, kroki: w.ostatni, zdanie: w.stan.zdanie, zmienne: { i: z.i, j: z.j, klucz: z.klucz },
+        linia: w.wiersz === null ? null : KodSortowania.linie[KodSortowania.wiersze[w.wiersz]].tekst.trim(),
         porownania: w.stan.porownania, przesuniecia: w.stan.przesuniecia,
         cwiczenie: cw === null ? null : {
           pytanie: cw.otwarte ? cw.zdanie : null, miejsca: cw.miejsca, trafione: cw.trafione, przebiegi: cw.odpowiedzi,
@@ -233,6 +235,8 @@
     odpowiedz: function (miejsce) { return widokSortu.odpowiedz(miejsce); },
     // Moves the view by `delta` states, clamped at both ends, as the arrow keys do.
     przejdz: function (delta) { widokSortu.przesun(delta); },
+    // Switches the trace line by line on (true) or off.
+    wiersze: function (wlacz) { widokSortu.ustawWiersze(wlacz); },
   };
 
   zacznij();

@@ -16,36 +16,42 @@ const naglowek = [
   'PRZEBIEG void wstawKlucz(int* t, int i, Obserwator& obserwator) {', //       3
   '    int k = t[i]; // a trailing comment', //                                 4
   '    obserwator.klucz(i);', //                                                5
-  '    // A comment of its own.', //                                            6
-  '    while (j >= 0) {', //                                                    7
-  '        obserwator.porownanie(j);', //                                       8
-  '        if (!(k < t[j])) break;', //                                         9
-  '        t[j + 1] = t[j];', //                                                10
-  '        obserwator.przesuniecie(j);', //                                     11
-  '    }', //                                                                   12
-  '', //                                                                        13
-  '    t[j + 1] = k;', //                                                       14
-  '    obserwator.wstawienie(i, j + 1);', //                                    15
-  '}', //                                                                       16
-  'template <class Obserwator>', //                                             17
-  'void sortowaniePrzezWstawianie(std::vector<int>& lista, Obserwator& o) {', // 18
-  '    for (int i = 1; i < n; ++i) {', //                                       19
-  '        wstawKlucz(t, i, o);', //                                            20
-  '    }', //                                                                   21
-  '}', //                                                                       22
-  'void poTym() {}', //                                                         23
+  '    int j = i - 1;', //                                                      6
+  '    // A comment of its own.', //                                            7
+  '    while (j >= 0) {', //                                                    8
+  '        obserwator.porownanie(j);', //                                       9
+  '        if (!(k < t[j])) break;', //                                         10
+  '        t[j + 1] = t[j];', //                                                11
+  '        obserwator.przesuniecie(j);', //                                     12
+  '        --j;', //                                                            13
+  '    }', //                                                                   14
+  '', //                                                                        15
+  '    t[j + 1] = k;', //                                                       16
+  '    obserwator.wstawienie(i, j + 1);', //                                    17
+  '}', //                                                                       18
+  'template <class Obserwator>', //                                             19
+  'void sortowaniePrzezWstawianie(std::vector<int>& lista, Obserwator& o) {', //20
+  '    for (int i = 1; i < n; ++i) {', //                                       21
+  '        wstawKlucz(t, i, o);', //                                            22
+  '    }', //                                                                   23
+  '}', //                                                                       24
+  'void poTym() {}', //                                                         25
 ].join('\n');
 
 test('the bodies of the templates, without comments, with their lines in the file', () => {
   const kod = wyciagnijKod(naglowek, rodzaje);
-  assert.deepStrictEqual(kod.linie.map((l) => l.numer), [4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21]);
-  assert.deepStrictEqual(kod.funkcje, [{ nazwa: 'wstawKlucz', od: 0 }, { nazwa: 'sortowaniePrzezWstawianie', od: 11 }]);
+  assert.deepStrictEqual(kod.linie.map((l) => l.numer), [4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22, 23]);
+  assert.deepStrictEqual(kod.funkcje, [{ nazwa: 'wstawKlucz', od: 0 }, { nazwa: 'sortowaniePrzezWstawianie', od: 13 }]);
   assert.strictEqual(kod.linie[0].tekst, '    int k = t[i];');
   assert.strictEqual(kod.wciecie, 4);
-  assert.deepStrictEqual(kod.linie.filter((l) => l.obserwator).map((l) => l.numer), [5, 8, 11, 15]);
+  assert.deepStrictEqual(kod.linie.filter((l) => l.obserwator).map((l) => l.numer), [5, 9, 12, 17]);
   const linia = (rodzaj) => kod.linie[kod.kroki[rodzaj]].tekst.trim();
   assert.deepStrictEqual(['klucz', 'porownanie', 'przesuniecie', 'wstawienie'].map(linia),
     ['int k = t[i];', 'if (!(k < t[j])) break;', 't[j + 1] = t[j];', 't[j + 1] = k;']);
+  // The lines that the trace lights besides the steps'.
+  const wiersz = (rola) => kod.linie[kod.wiersze[rola]].tekst.trim();
+  assert.deepStrictEqual(['petla', 'wywolanie', 'poczatekJ', 'warunek', 'zmniejszenie', 'wstawienie'].map(wiersz),
+    ['for (int i = 1; i < n; ++i) {', 'wstawKlucz(t, i, o);', 'int j = i - 1;', 'while (j >= 0) {', '--j;', 't[j + 1] = k;']);
 });
 
 test('the program\'s own header reads, with no comment left', () => {
@@ -58,8 +64,10 @@ test('the program\'s own header reads, with no comment left', () => {
 test('a header without the template, or without a step\'s call, is refused', () => {
   assert.throws(() => wyciagnijKod('void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista);', rodzaje), /no template/);
   assert.throws(() => wyciagnijKod(naglowek.replace('obserwator.przesuniecie(j);', ''), rodzaje), /obserwator\.przesuniecie/);
+  assert.throws(() => wyciagnijKod(naglowek.replace('        --j;\n', ''), rodzaje), /no change of j/);
+  assert.throws(() => wyciagnijKod(naglowek.replace('    for (int i', '    while (int i'), rodzaje), /no for line/);
   assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 12).join('\n'), rodzaje), /wstawKlucz has no end/);
-  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 16).join('\n'), rodzaje), /no template sortowaniePrzezWstawianie/);
+  assert.throws(() => wyciagnijKod(naglowek.split('\n').slice(0, 18).join('\n'), rodzaje), /no template sortowaniePrzezWstawianie/);
 });
 
 test('the kinds of step, in the enum\'s order, and a header without the enum refused', () => {

@@ -255,3 +255,77 @@ test('the worksheet\'s page: upright for a short row, on its side and in blocks 
     Array.from({ length: 50 }, (_, i) => i));
   assert.ok(dluga.bloki.length > 1 && dluga.bloki.every(([od, doKonca]) => doKonca - od <= dluga.bloki[0][1]));
 });
+
+// ---- The trace line by line.
+const Slad = require('../../web/lekcja/slad.js');
+
+// The lines the program runs for `lista`, in order, each with i, j and klucz after it: the sort of
+// src/numbers/sortowanie.hpp run by hand, a line at a time.
+function wykonaneWiersze(lista) {
+  const t = [...lista];
+  const wynik = [];
+  const zapisz = (wiersz, i, j, klucz) => wynik.push([wiersz, i, j, klucz].join(' '));
+  let i = 1;
+  for (; i < t.length; i++) {
+    zapisz('petla', i, null, null);
+    zapisz('wywolanie', i, null, null);
+    const klucz = t[i];
+    zapisz('klucz', i, null, klucz);
+    let j = i - 1;
+    zapisz('poczatekJ', i, j, klucz);
+    for (;;) {
+      zapisz('warunek', i, j, klucz);
+      if (!(j >= 0)) break;
+      zapisz('porownanie', i, j, klucz);
+      if (!(klucz < t[j])) break;
+      t[j + 1] = t[j];
+      zapisz('przesuniecie', i, j, klucz);
+      --j;
+      zapisz('zmniejszenie', i, j, klucz);
+    }
+    t[j + 1] = klucz;
+    zapisz('wstawienie', i, j, klucz);
+  }
+  zapisz('petla', i, null, null);
+  return wynik;
+}
+
+test('line by line: every line the program runs, in its order, with i, j and klucz after it', () => {
+  for (const lista of [[3, 1, 2], [2, 1], [2, 2, 1, 2], [5, 2, 4, 6, 1, 3]]) {
+    const stany = Slad.zbuduj(Narracja.zbudujStany(kroki(lista)));
+    const z = (s) => [s.wiersz, s.zmienne.i, s.zmienne.j, s.zmienne.klucz].join(' ');
+    assert.deepStrictEqual(stany.slice(1).map(z), wykonaneWiersze(lista), `${lista}`);
+    // The board changes only at a step's line; its sentence at a line of the loop says what it did.
+    stany.forEach((s, i) => {
+      if (i > 0 && s.rodzaj === null) assert.deepStrictEqual(s.tablica, stany[i - 1].tablica);
+    });
+  }
+  // A line of the loop counts to the pass of its i, the for line's last test to the last pass.
+  const trzy = Slad.zbuduj(Narracja.zbudujStany(kroki([3, 1, 2])));
+  assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'petla').map((s) => s.przebieg), [1, 2, 2]);
+  const dwa = Slad.zbuduj(Narracja.zbudujStany(kroki([2, 1])));
+  assert.deepStrictEqual(dwa.filter((s) => s.wiersz === 'warunek' || s.wiersz === 'zmniejszenie').map((s) => s.zdanie), [
+    'j = 0 ≥ 0: porównujemy dalej.', 'j zmniejsza się o 1 i wynosi teraz −1.',
+    'j = −1: doszliśmy do początku tablicy, pętla while się kończy.']);
+  assert.strictEqual(dwa[dwa.length - 1].zdanie, 'Pętla for: i = 2, a to nie jest mniej niż 2, więc pętla się kończy: cała tablica jest posortowana.');
+});
+
+test('line by line in the view: a switch keeps the step on show, marks the variables changed, and the exercise goes by steps', () => {
+  const { lekcja } = widokListy([3, 1, 2]);
+  lekcja.przesun(2); // the comparison of pass 1
+  lekcja.ustawWiersze(true);
+  let w = lekcja.widok();
+  assert.deepStrictEqual([w.wiersze, w.wiersz, w.stan.zmienne, w.ostatni], [true, 'porownanie', { i: 1, j: 0, klucz: 1, tj: 3 }, 22]);
+  lekcja.przesun(-1);
+  w = lekcja.widok();
+  assert.deepStrictEqual([w.wiersz, w.zmienione, w.naKroku], ['warunek', [], -1]);
+  lekcja.przesun(-1);
+  assert.deepStrictEqual([lekcja.widok().wiersz, lekcja.widok().zmienione], ['poczatekJ', ['j']]);
+  lekcja.idzDo(9);
+  assert.deepStrictEqual([lekcja.widok().wiersz, lekcja.widok().naKroku], ['wstawienie', 9]);
+  lekcja.ustawWiersze(false);
+  assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().wiersz], [9, 'wstawienie']);
+  lekcja.ustawWiersze(true);
+  lekcja.cwiczenie();
+  assert.deepStrictEqual([lekcja.widok().wiersze, lekcja.widok().krok], [false, 1]);
+});

@@ -423,6 +423,88 @@ function przypadki(p, n) {
       await wpisz('\r');
       await sprawdzKoniec('the exercise', 0, 'Gotowe');
     } },
+    // The trace line by line of 3 1 2, switched on by its box: every line the program runs, in
+    // its order, lit in the code and in the pseudocode, with i, j and klucz in the variables'
+    // table and the pointers i and j under their boxes (j at −1 left of the first box).
+    { nazwa: 'the trace line by line', silniki: wszystkie, przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz('3 1 2\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      const kod = { petla: 'for (std::ptrdiff_t i = 1; i < dlugosc; ++i) {', wywolanie: 'wstawKlucz(t, i, obserwator);',
+        klucz: 'const std::int32_t klucz = t[i];', poczatekJ: 'std::ptrdiff_t j = i - 1;', warunek: 'while (j >= 0) {',
+        porownanie: 'if (!(klucz < t[j])) break;', przesuniecie: 't[j + 1] = t[j];', zmniejszenie: '--j;',
+        wstawienie: 't[j + 1] = klucz;' };
+      const pseudo = { petla: 'dla i od 1 do n − 1:', wywolanie: 'wstawKlucz(t, i)', klucz: 'klucz ← t[i]',
+        poczatekJ: 'j ← i − 1', warunek: 'dopóki j ≥ 0:', porownanie: 'jeśli klucz ≥ t[j], to przerwij pętlę',
+        przesuniecie: 't[j + 1] ← t[j]', zmniejszenie: 'j ← j − 1', wstawienie: 't[j + 1] ← klucz' };
+      // The lines the program runs, with i, j and klucz after each: its sort run by hand.
+      const oczekiwane = [];
+      const t = [3, 1, 2];
+      const zapisz = (wiersz, i, j, klucz) => oczekiwane.push({ wiersz, i, j, klucz });
+      let i = 1;
+      for (; i < t.length; i++) {
+        zapisz('petla', i, null, null);
+        zapisz('wywolanie', i, null, null);
+        const klucz = t[i];
+        zapisz('klucz', i, null, klucz);
+        let j = i - 1;
+        zapisz('poczatekJ', i, j, klucz);
+        for (;;) {
+          zapisz('warunek', i, j, klucz);
+          if (!(j >= 0)) break;
+          zapisz('porownanie', i, j, klucz);
+          if (!(klucz < t[j])) break;
+          t[j + 1] = t[j];
+          zapisz('przesuniecie', i, j, klucz);
+          --j;
+          zapisz('zmniejszenie', i, j, klucz);
+        }
+        t[j + 1] = klucz;
+        zapisz('wstawienie', i, j, klucz);
+      }
+      zapisz('petla', i, null, null);
+      await p.kliknij('#kroki-wiersze');
+      const naEkranie = () => p.ocen(() => {
+        const w = window.lekcja.widok();
+        const tekst = (id) => document.getElementById(id).textContent.replace(/\s*\(zmieniona\)$/, '');
+        const pudelka = Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko')).map((b) => b.getBoundingClientRect());
+        // The box whose middle each pointer stands under; -1 left of the first box.
+        const pod = (litera) => {
+          const e = Array.from(document.querySelectorAll('#kroki-plansza .wskaznik')).find((x) => x.textContent.split(' ').includes(litera));
+          if (!e) return null;
+          const r = e.getBoundingClientRect();
+          const x = (r.left + r.right) / 2;
+          if (x < pudelka[0].left) return -1;
+          return pudelka.findIndex((b) => b.left <= x && x <= b.right);
+        };
+        const lit = (id) => Array.from(document.querySelectorAll(`#${id} .biezacy code`)).map((c) => c.textContent.trim());
+        return { krok: w.krok, kroki: w.kroki, linia: w.linia, zmienne: w.zmienne,
+                 tabela: [tekst('zmienna-i'), tekst('zmienna-j'), tekst('zmienna-klucz')], i: pod('i'), j: pod('j'),
+                 kod: lit('kod-linie'), pseudo: lit('kod-pseudo') };
+      });
+      const pokaz = (x) => (x === null ? '' : String(x).replace('-', '−'));
+      for (let krok = 1; krok <= oczekiwane.length; krok++) {
+        await p.kliknij('#kroki-naprzod');
+        if (krok === 12) await p.kliknij('#kod-pseudokod'); // the second pass in the pseudocode
+        const e = await naEkranie();
+        const o = oczekiwane[krok - 1];
+        const dobrze = e.krok === krok && e.kroki === oczekiwane.length && e.linia === kod[o.wiersz] &&
+          e.zmienne.i === o.i && e.zmienne.j === o.j && e.zmienne.klucz === o.klucz &&
+          e.tabela.join('|') === [o.i, o.j, o.klucz].map(pokaz).join('|') &&
+          e.i === (o.i !== null && o.i < t.length ? o.i : null) && e.j === o.j &&
+          e.kod.join('|') === kod[o.wiersz] && e.pseudo.join('|') === pseudo[o.wiersz];
+        if (!dobrze) blad(`line by line, state ${krok}: ${JSON.stringify(e)}, expected ${JSON.stringify(o)}`);
+      }
+      await p.kliknij('#kroki-start');
+      await p.ocen(() => window.lekcja.wiersze(false));
+      if ((await p.ocen(() => [document.getElementById('kroki-wiersze').checked, window.lekcja.widok().kroki])).join() !== 'false,9') {
+        blad('window.lekcja.wiersze(false) did not go back to the steps');
+      }
+      await p.kliknij('#kod-pseudokod');
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await sprawdzKoniec('the trace line by line', 0, 'Gotowe');
+    } },
     // The table of passes after a lesson: the list before sorting and after each pass, as the
     // recorded steps left it, the key's place marked and the sorted part shaded, read as a table;
     // a row clicked, or Enter on its name, shows its pass's end. In Chromium, the page printed
@@ -779,10 +861,11 @@ function przypadki(p, n) {
             // Each row's bars against its boxes: the sorted part's from the row's first box.
             const zle = [];
             document.querySelectorAll('#kroki-plansza .czesci').forEach((czesci) => {
-              const rzad = czesci.previousElementSibling;
-              const bx = Array.from(rzad.children);
+              let rzad = czesci.previousElementSibling;
+              while (!rzad.classList.contains('rzad')) rzad = rzad.previousElementSibling;
+              const bx = Array.from(rzad.querySelectorAll('.pudelko'));
               let od = 0;
-              for (const pasek of czesci.children) {
+              for (const pasek of czesci.querySelectorAll('.pasek')) {
                 const klasa = pasek.classList.contains('posortowana') ? 'posortowana' : 'nieposortowana';
                 let ile = 0;
                 while (od + ile < bx.length && bx[od + ile].classList.contains(klasa)) ile++;

@@ -2,7 +2,7 @@
 // playing them at the pace of reading, and the exercise "Sprawdź się". After every change each
 // listener gets one snapshot, widok(), and draws from it alone. Time comes from an injected clock,
 // so that node tests play the lesson with a fake one.
-var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
+var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
   'use strict';
 
   var ostatniRodzaj = 'wstawienie'; // the kind of step that ends a pass: the key written
@@ -13,7 +13,10 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
     var sluchacze = [];
     var opis = null; // Narracja.opis of the sort on show, null while none is
     var podsumowanie = null; // the page's sort's summary of it
-    var stany = []; // Narracja.zbudujStany: none where the steps are not shown
+    var krokami = []; // Narracja.zbudujStany: none where the steps are not shown
+    var wierszami = []; // Slad.zbuduj: the same sort line by line
+    var wiersze = false; // line by line
+    var stany = krokami; // the states on show: krokami, or wierszami line by line
     var przebiegi = null; // the table of passes (Przebiegi.wiersze), where the steps are shown
     var obecny = 0; // the state on show
     var skala = null; // the bars' scale: the list's least number and its span
@@ -91,18 +94,38 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
       zmiana('krok');
     }
 
-    // Shows state `numer`, outside the exercise.
-    function idzDo(numer) {
+    // The index in `stany` of step state `k`: line by line, the state of the step's own line.
+    function stanKroku(k) {
+      if (!wiersze) return k;
+      for (var i = 0; i < wierszami.length; i++) if (wierszami[i].krok === k && wierszami[i].wiersz === krokami[k].rodzaj) return i;
+      return 0;
+    }
+
+    // Shows step state `k` (an index of the states step by step), outside the exercise.
+    function idzDo(k) {
       if (stany.length === 0 || cw !== null) return;
       zatrzymaj();
-      idz(numer);
+      idz(stanKroku(k));
       zmiana('krok');
+    }
+
+    // Line by line, or step by step; the state on show stays where it is, or goes to the step
+    // line by line it was at.
+    function ustawWiersze(wlacz) {
+      if (wlacz === wiersze || (wlacz && cw !== null)) return;
+      zatrzymaj();
+      var k = wiersze ? stany[obecny].krok : obecny;
+      wiersze = wlacz;
+      stany = wiersze ? wierszami : krokami;
+      if (stany.length > 0) idz(stanKroku(k));
+      zmiana('tryb');
     }
 
     // ---- The exercise: a question at each pass, once the key is taken out; after the answer,
     // the pass plays, and the next question follows.
     function zacznijCwiczenie() {
       if (stany.length === 0) return;
+      if (wiersze) ustawWiersze(false); // the exercise goes step by step
       zatrzymaj();
       porzucCwiczenie();
       cw = { przebiegi: Cwiczenie.przebiegi(stany), numer: 0, otwarte: false, wybrane: 0, miejsca: [],
@@ -173,14 +196,23 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
 
     // The snapshot that the listeners draw: `powod` names the change that made it ('pokaz',
     // 'wyczysc', 'krok', 'gra', 'wybor', 'pytanie', 'odpowiedz', 'koniecCwiczenia',
-    // 'cwiczenie', 'ustawienia'), null where none did.
+    // 'cwiczenie', 'ustawienia', 'tryb'), null where none did.
     function widok(powod) {
       var stan = stany.length > 0 ? stany[obecny] : null;
       var ostatni = stany.length - 1;
+      var przed = obecny > 0 ? stany[obecny - 1].zmienne : null;
       return {
         powod: powod || null,
         pokazany: opis !== null, opis: opis === null ? '' : opis.zdanie, podsumowanie: podsumowanie,
-        stan: stan, krok: obecny, ostatni: ostatni, skala: skala, przebiegi: przebiegi,
+        stan: stan, krok: obecny, ostatni: ostatni, skala: skala, przebiegi: przebiegi, wiersze: wiersze,
+        // The line just run, a name of KodSortowania.wiersze (null at the start); the step state
+        // whose list is on show where the state is a step's own or the start (-1 elsewhere); and
+        // the variables that the line or step changed.
+        wiersz: stan === null ? null : wiersze ? stan.wiersz : stan.rodzaj,
+        naKroku: stan === null ? -1 : !wiersze ? obecny : stan.wiersz === null || stan.wiersz === stan.rodzaj ? stan.krok : -1,
+        zmienione: stan === null || przed === null ? [] : Object.keys(stan.zmienne).filter(function (z) {
+          return stan.zmienne[z] !== null && stan.zmienne[z] !== przed[z];
+        }),
         licznik: stan === null ? '' : Narracja.licznik(obecny, stany),
         gra: odtwarzanie !== null, tempo: tempo, przebiegami: przebiegami,
         // Which step buttons work: in the exercise the steps go as it leads, forward only while a
@@ -208,8 +240,10 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
         porzucCwiczenie();
         opis = Narracja.opis(kroki, s, wydrukowana);
         podsumowanie = s;
-        stany = opis.widac ? Narracja.zbudujStany(kroki) : [];
-        przebiegi = opis.widac ? Przebiegi.wiersze(stany) : null;
+        krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
+        wierszami = opis.widac ? Slad.zbuduj(krokami) : [];
+        stany = wiersze ? wierszami : krokami;
+        przebiegi = opis.widac ? Przebiegi.wiersze(krokami) : null;
         obecny = 0;
         if (opis.widac) {
           var t = stany[0].tablica;
@@ -223,12 +257,13 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
         zatrzymaj();
         porzucCwiczenie();
         opis = podsumowanie = skala = przebiegi = null;
-        stany = [];
+        krokami = wierszami = stany = [];
         obecny = 0;
         zmiana('wyczysc');
       },
       przesun: przesun,
       idzDo: idzDo,
+      ustawWiersze: ustawWiersze,
       graj: graj,
       cwiczenie: cwiczenie,
       zacznijCwiczenie: zacznijCwiczenie,
@@ -246,5 +281,6 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi) {
   return { nowa: nowa };
 })(typeof Narracja !== 'undefined' ? Narracja : require('./narracja.js'),
    typeof Cwiczenie !== 'undefined' ? Cwiczenie : require('./cwiczenie.js'),
-   typeof Przebiegi !== 'undefined' ? Przebiegi : require('./przebiegi.js'));
+   typeof Przebiegi !== 'undefined' ? Przebiegi : require('./przebiegi.js'),
+   typeof Slad !== 'undefined' ? Slad : require('./slad.js'));
 if (typeof module !== 'undefined') module.exports = Lekcja;

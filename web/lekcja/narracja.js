@@ -23,8 +23,9 @@ var Narracja = (function () {
   // Replays the recorded steps into states the view can draw: the list, where each number
   // started (so that equal numbers can be told apart), the free place the key leaves, the
   // extent of the sorted part (during a pass, with the free place in it), the key held aside,
-  // the step's kind and the box it marks (`znak`, -1 for none), its sentence, and the comparisons
-  // and moves made so far.
+  // the step's kind and the box it marks (`znak`, -1 for none), its sentence, the comparisons
+  // and moves made so far, and the program's variables after the step (`zmienne`: i, j, klucz,
+  // and t[j] at a comparison, null where one does not exist).
   function zbudujStany(kroki) {
     var poczatkowa = kroki[0].tablica;
     var n = poczatkowa.length;
@@ -33,6 +34,7 @@ var Narracja = (function () {
       : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
     var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
                  kluczSkad: -1, znak: -1, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
+                 zmienne: { i: null, j: null, klucz: null, tj: null },
                  zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
                          'posortowaną, na początku z jednej liczby (' + poczatkowa[0] + '), ' +
                          'i nieposortowaną, ' + reszta + '.' };
@@ -97,6 +99,9 @@ var Narracja = (function () {
                          'i cała tablica jest posortowana.';
         }
       }
+      stan.zmienne = { i: stan.przebieg, j: krok.rodzaj === 'klucz' ? null : krok.rodzaj === 'wstawienie' ? p - 1 : p,
+                       klucz: krok.rodzaj === 'wstawienie' ? t[p] : krok.klucz,
+                       tj: krok.rodzaj === 'porownanie' ? t[p] : null };
       wynik.push(stan);
     });
     return wynik;

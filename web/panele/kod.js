@@ -1,11 +1,25 @@
 // The code panel: the sort's own lines (KodSortowania, made from src/numbers/sortowanie.hpp as the
 // page is built) with their numbers in the file, each function under its name, the observer's
-// calls set apart, and the line of the step on show lit.
+// calls set apart; or the same sort in a Polish pseudocode (Pseudokod). In both, the line that
+// the state on show has just run is lit.
 var Kod = (function () {
   'use strict';
 
   var el = function (id) { return document.getElementById(id); };
-  var wiersze = []; // the panel's lines, as KodSortowania lists them
+  var wierszeKodu = []; // the program's lines, as KodSortowania lists them
+  var wierszePseudokodu = []; // the pseudocode's
+
+  function wiersz(numer, tekst, klasa) {
+    var w = document.createElement('div');
+    w.className = 'wiersz' + (klasa ? ' ' + klasa : '');
+    var n = document.createElement('span');
+    n.className = 'numer';
+    n.textContent = numer;
+    var kod = document.createElement('code');
+    kod.textContent = tekst;
+    w.append(n, kod);
+    return w;
+  }
 
   KodSortowania.linie.forEach(function (linia, i) {
     KodSortowania.funkcje.forEach(function (f) {
@@ -15,27 +29,38 @@ var Kod = (function () {
       nazwa.textContent = f.nazwa + ':';
       el('kod-linie').append(nazwa);
     });
-    var w = document.createElement('div');
-    w.className = 'wiersz' + (linia.obserwator ? ' obserwator' : '');
-    var numer = document.createElement('span');
-    numer.className = 'numer';
-    numer.textContent = String(linia.numer);
-    var kod = document.createElement('code');
-    kod.textContent = linia.tekst.slice(KodSortowania.wciecie);
-    w.append(numer, kod);
+    var w = wiersz(String(linia.numer), linia.tekst.slice(KodSortowania.wciecie), linia.obserwator ? 'obserwator' : '');
     el('kod-linie').append(w);
-    wiersze.push(w);
+    wierszeKodu.push(w);
+  });
+  Pseudokod.linie.forEach(function (linia) {
+    var w = wiersz('', '    '.repeat(linia.wciecie) + linia.tekst, linia.wciecie === 0 ? 'naglowek-pseudokodu' : '');
+    el('kod-pseudo').append(w);
+    wierszePseudokodu.push(w);
   });
   el('kod-plik').textContent = KodSortowania.plik;
 
+  function zapal(wiersze, ktory) {
+    wiersze.forEach(function (w, i) {
+      w.classList.toggle('biezacy', i === ktory);
+      if (i === ktory) w.setAttribute('aria-current', 'step');
+      else w.removeAttribute('aria-current');
+    });
+  }
+
+  function pokazPseudokod() {
+    var pseudo = el('kod-pseudokod').checked;
+    el('kod-linie').hidden = pseudo;
+    el('kod-pseudo').hidden = !pseudo;
+  }
+  el('kod-pseudokod').addEventListener('change', pokazPseudokod);
+  pokazPseudokod();
+
   return Panele.dodaj({
     narysuj: function (w) {
-      var lit = w.stan === null || w.stan.rodzaj === null ? -1 : KodSortowania.kroki[w.stan.rodzaj];
-      wiersze.forEach(function (wiersz, i) {
-        wiersz.classList.toggle('biezacy', i === lit);
-        if (i === lit) wiersz.setAttribute('aria-current', 'step');
-        else wiersz.removeAttribute('aria-current');
-      });
+      var rola = w.wiersz;
+      zapal(wierszeKodu, rola === null ? -1 : KodSortowania.wiersze[rola]);
+      zapal(wierszePseudokodu, rola === null ? -1 : Pseudokod.linie.findIndex(function (l) { return l.wiersz === rola; }));
     },
   });
 })();

@@ -52,6 +52,15 @@ var Plansza = (function () {
     return o;
   }
 
+  // A place of `szerokosc` pixels under a box for the pointers at it: "i", "j", or both.
+  function wskaznik(tekst, szerokosc) {
+    var w = document.createElement('div');
+    w.className = 'wskaznik';
+    w.style.width = szerokosc + 'px';
+    w.textContent = tekst;
+    return w;
+  }
+
   // The button of place `m` in the exercise's question `cw`: the key lands in front of box m. The
   // chosen one is the one Tab reaches; the arrow keys choose another.
   function przyciskMiejsca(cw, m, szerokosc) {
@@ -81,7 +90,10 @@ var Plansza = (function () {
     var szerokosc = Math.ceil(Math.max(2.6, 0.62 * cyfry + 1) * czcionka);
     var miejsceKlucza = cw === null ? 0 : Math.max(24, Math.round(1.5 * czcionka));
     var kolumna = szerokosc + (cw === null ? 0 : miejsceKlucza + odstep);
-    var wRzedzie = Math.max(1, Math.floor((plansza.clientWidth - 8 + odstep) / (kolumna + odstep)));
+    // Each row opens with a gutter, where the pointer j stands once it reaches −1.
+    var rynna = Math.round(1.2 * czcionka);
+    var wRzedzie = Math.max(1, Math.floor((plansza.clientWidth - 8 - rynna) / (kolumna + odstep)));
+    var z = stan.zmienne;
     var pytanie = cw !== null && cw.otwarte;
     for (var od = 0; od < t.length; od += wRzedzie) {
       var doKonca = Math.min(t.length, od + wRzedzie);
@@ -89,6 +101,11 @@ var Plansza = (function () {
       rzadKlucza.className = 'rzad-klucza';
       var rzad = document.createElement('div');
       rzad.className = 'rzad';
+      var wskazniki = document.createElement('div');
+      wskazniki.className = 'wskazniki';
+      wskazniki.append(wskaznik(od === 0 && z.j === -1 ? 'j' : '', rynna));
+      rzadKlucza.append(odstepKlucza(rynna));
+      rzad.append(odstepKlucza(rynna));
       for (var i = od; i < doKonca; i++) {
         if (cw !== null) {
           rzadKlucza.append(odstepKlucza(miejsceKlucza));
@@ -110,15 +127,18 @@ var Plansza = (function () {
         if (i === stan.znak) b.dataset.znak = stan.rodzaj; // the step's kind marks its box
         b.style.width = szerokosc + 'px';
         rzad.append(b);
+        if (cw !== null) wskazniki.append(odstepKlucza(miejsceKlucza));
+        wskazniki.append(wskaznik([i === z.i ? 'i' : '', i === z.j ? 'j' : ''].join(' ').trim(), szerokosc));
       }
       var czesci = document.createElement('div');
       czesci.className = 'czesci';
+      czesci.append(odstepKlucza(rynna));
       var posortowanych = Math.max(0, Math.min(doKonca, stan.granica) - od);
       if (posortowanych > 0) czesci.append(pasek('posortowana', 'tablica posortowana', posortowanych, kolumna));
       if (doKonca - od > posortowanych) {
         czesci.append(pasek('nieposortowana', 'tablica nieposortowana', doKonca - od - posortowanych, kolumna));
       }
-      plansza.append(rzadKlucza, rzad, czesci);
+      plansza.append(rzadKlucza, rzad, wskazniki, czesci);
     }
     // A part's name is shown whole, or not at all where its bar is too short; the legend names it.
     plansza.querySelectorAll('.pasek').forEach(function (p) {

@@ -1,4 +1,4 @@
-// The step buttons, the pace and the stop after each pass.
+// The step buttons, the pace, the stop after each pass, and the trace line by line.
 var Sterowanie = (function () {
   'use strict';
 
@@ -18,6 +18,7 @@ var Sterowanie = (function () {
       el('kroki-graj').addEventListener('click', function () { lekcja.graj(); });
       el('kroki-tempo').addEventListener('change', ustawienia);
       el('kroki-przebiegami').addEventListener('change', ustawienia);
+      el('kroki-wiersze').addEventListener('change', function () { lekcja.ustawWiersze(el('kroki-wiersze').checked); });
       ustawienia();
     },
     narysuj: function (w) {
@@ -26,6 +27,8 @@ var Sterowanie = (function () {
       el('kroki-graj').disabled = !w.mozna.graj;
       el('kroki-naprzod').disabled = !w.mozna.naprzod;
       el('kroki-graj').textContent = w.gra ? '⏸ Pauza' : '▶ Odtwarzaj';
+      el('kroki-wiersze').checked = w.wiersze; // the exercise goes step by step
+      el('kroki-wiersze').disabled = w.cwiczenie !== null;
     },
   });
 })();

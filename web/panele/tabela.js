@@ -21,7 +21,7 @@ var Tabela = (function () {
   // whether a row's name is a button that shows its pass in the view.
   function tabela(cel, rzedy, o) {
     var naglowek = document.createElement('tr');
-    naglowek.append(komorka('th', 'Przebieg'));
+    naglowek.append(komorka('th', 'Stan tablicy'));
     for (var m = o.od; m < o.doKonca; m++) {
       var th = komorka('th', String(m + 1));
       th.prepend(komorka('span', 'miejsce ', 'dla-czytnika'));
@@ -103,7 +103,7 @@ var Tabela = (function () {
     narysuj: function (w) {
       if (w.przebiegi === null) return;
       Array.from(el('przebiegi-tabela').tBodies[0].rows).forEach(function (tr, i) {
-        var biezacy = wiersze[i] !== undefined && wiersze[i].stan === w.krok;
+        var biezacy = wiersze[i] !== undefined && wiersze[i].stan === w.naKroku;
         tr.classList.toggle('biezacy', biezacy);
         if (biezacy) tr.setAttribute('aria-current', 'true');
         else tr.removeAttribute('aria-current');
