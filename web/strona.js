@@ -28,7 +28,7 @@
   // The screen's rows are drawn text: a screen reader hears the lesson from the log below,
   // which holds the same texts, and types into the terminal's own text area.
   terminal.element.querySelector('.xterm-rows').setAttribute('aria-hidden', 'true');
-  terminal.textarea.setAttribute('aria-label', 'Czarne pole lekcji: tu wpisujesz liczby');
+  terminal.textarea.setAttribute('aria-label', 'Pole lekcji: tu wpisujesz liczby');
 
   var kolejka = KonsolaWyjscie.nowaKolejka(function (dane, gotowe) { terminal.write(dane, gotowe); },
                                            1 << 20);

@@ -84,7 +84,7 @@ test('stepping past either end stays at the end, and the buttons say so', () => 
   assert.deepStrictEqual(gdzie(), [4, true, true]);
   lekcja.przesun(20);
   assert.deepStrictEqual(gdzie(), [9, true, false]);
-  assert.match(lekcja.widok().licznik, /^krok 9 z 9 · przebieg 2 z 2$/);
+  assert.match(lekcja.widok().licznik, /^Krok 9 z 9 · przebieg 2 z 2$/);
   lekcja.idzDo(0);
   assert.deepStrictEqual(gdzie(), [0, false, true]);
   // A playing view stops when stepped.
@@ -93,14 +93,18 @@ test('stepping past either end stays at the end, and the buttons say so', () => 
   assert.deepStrictEqual([lekcja.widok().krok, lekcja.widok().gra], [1, false]);
 });
 
-test('the exercise from the first question to the score, and the same list again', () => {
+test('the exercise from the first question to the score, the passes answered wrongly replayed, and the same list again', () => {
   const { lekcja, zegar, widziane } = widokListy([3, 1, 2]);
   lekcja.cwiczenie();
   let w = lekcja.widok();
+  // No place is chosen until the pupil chooses one.
   assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.miejsca, w.cwiczenie.wybrane],
-    [1, 'Gdzie trafi klucz 1?', ['na początku', 'za liczbą 3, na swoim miejscu'], 1]);
+    [1, 'Gdzie trafi klucz 1?', ['na początku', 'za liczbą 3, na swoim miejscu'], -1]);
   assert.deepStrictEqual(w.mozna, { wstecz: false, graj: false, naprzod: false });
-  // The arrows choose the place, within the places; an answer out of range is no answer.
+  // The arrows choose the place, back from none the key's own, within the places; an answer out
+  // of range is no answer.
+  lekcja.przesun(-1);
+  assert.strictEqual(lekcja.widok().cwiczenie.wybrane, 1);
   lekcja.przesun(-1);
   lekcja.przesun(-1);
   assert.strictEqual(lekcja.widok().cwiczenie.wybrane, 0);
@@ -108,26 +112,37 @@ test('the exercise from the first question to the score, and the same list again
   assert.strictEqual(lekcja.odpowiedz(0), true);
   w = lekcja.widok();
   assert.deepStrictEqual([w.cwiczenie.zdanie, w.cwiczenie.otwarte, w.cwiczenie.wynik, w.mozna.naprzod],
-    ['Dobrze! Klucz 1 trafi na początek tablicy.', false, 'Trafione: 1 z 1 przebiegu', true]);
+    ['Dobrze! Klucz 1 trafi na początek tablicy.', false, 'Dobre odpowiedzi: 1 z 1', true]);
   assert.strictEqual(lekcja.odpowiedz(0), false);
-  // Forward skips the wait; the pass plays to its end, then the next question comes.
+  // Forward skips the rest of the pass: the next question comes at once.
   lekcja.przesun(1);
-  assert.strictEqual(lekcja.widok().krok, 2);
-  zegar.uplyw(60000);
   w = lekcja.widok();
   assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.miejsca.length], [5, 'Gdzie trafi klucz 2?', 3]);
   assert.strictEqual(lekcja.odpowiedz(2), true);
-  assert.match(lekcja.widok().cwiczenie.zdanie, /^Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1/);
-  zegar.uplyw(60000);
+  assert.strictEqual(lekcja.widok().cwiczenie.zdanie, 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo ' +
+    'liczba 3 jest od niego większa, więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.');
+  // The grade for at most 2.5 s, then the pass at 1 s a step: 4 steps to its end.
+  zegar.uplyw(2500 + 3 * 1000);
+  assert.strictEqual(lekcja.widok().cwiczenie.koniec, false);
+  zegar.uplyw(1000);
   w = lekcja.widok();
   assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.koniec, w.cwiczenie.wynik, zegar.oczekujace()],
-    [9, 'Koniec ćwiczenia. Trafione: 1 z 2 przebiegów.', true, '', 0]);
+    [9, 'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.', true, '', 0]);
+  assert.deepStrictEqual(w.cwiczenie.bledne, [{ numer: 1, nazwa: 'Przebieg 2 (klucz 2)' }]);
   assert.deepStrictEqual(widziane.map((x) => x.powod).filter((p) => p !== 'krok'),
-    ['pokaz', 'pytanie', 'wybor', 'wybor', 'odpowiedz', 'pytanie', 'odpowiedz', 'koniecCwiczenia']);
+    ['pokaz', 'pytanie', 'wybor', 'wybor', 'wybor', 'odpowiedz', 'pytanie', 'odpowiedz', 'koniecCwiczenia']);
+  // Once it is over, the steps work, and a pass answered wrongly plays again.
+  assert.deepStrictEqual(w.mozna, { wstecz: true, graj: true, naprzod: false });
+  lekcja.przesun(-2);
+  assert.strictEqual(lekcja.widok().krok, 7);
+  lekcja.powtorz(1);
+  assert.strictEqual(lekcja.widok().krok, 5);
+  zegar.uplyw(4000);
+  assert.deepStrictEqual([lekcja.widok().krok, zegar.oczekujace()], [9, 0]);
   lekcja.zacznijCwiczenie();
   w = lekcja.widok();
-  assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.odpowiedzi, w.cwiczenie.koniec],
-    [1, 'Gdzie trafi klucz 1?', 0, false]);
+  assert.deepStrictEqual([w.krok, w.cwiczenie.zdanie, w.cwiczenie.odpowiedzi, w.cwiczenie.koniec, w.cwiczenie.bledne],
+    [1, 'Gdzie trafi klucz 1?', 0, false, []]);
   // The exercise's button ends it: the steps are the learner's again.
   lekcja.cwiczenie();
   assert.deepStrictEqual([lekcja.widok().cwiczenie, lekcja.widok().mozna.wstecz], [null, true]);
@@ -197,7 +212,7 @@ test('a record keeps nothing of a lesson without steps, and everything where ask
 
 test('the end of a lesson in a pupil\'s words', () => {
   const slowa = [[0, false], [130, false], [1, true], [1, false], [-1, false]].map(([s, z]) => Zapis.slowaKonca(s, z).split(':')[0].split('.')[0]);
-  assert.deepStrictEqual(slowa, ['Gotowe', 'Lekcja została przerwana klawiszami Ctrl+C',
+  assert.deepStrictEqual(slowa, ['Gotowe', 'Lekcja została przerwana skrótem Ctrl+C',
     'Lekcja skończyła się bez wyniku', 'Lekcja skończyła się bez wyniku', 'Coś poszło nie tak i program przestał działać']);
   assert.match(Zapis.slowaKonca(1, true), /Ctrl\+D/);
   assert.match(Zapis.slowaKonca(1, false), /zabrakło pamięci/);
@@ -305,9 +320,11 @@ test('line by line: every line the program runs, in its order, with i, j and klu
   assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'petla').map((s) => s.przebieg), [1, 2, 2]);
   const dwa = Slad.zbuduj(Narracja.zbudujStany(kroki([2, 1])));
   assert.deepStrictEqual(dwa.filter((s) => s.wiersz === 'warunek' || s.wiersz === 'zmniejszenie').map((s) => s.zdanie), [
-    'j = 0 ≥ 0: porównujemy dalej.', 'j zmniejsza się o 1 i wynosi teraz −1.',
-    'j = −1: doszliśmy do początku tablicy, pętla while się kończy.']);
-  assert.strictEqual(dwa[dwa.length - 1].zdanie, 'Pętla for: i = 2, a to nie jest mniej niż 2, więc pętla się kończy: cała tablica jest posortowana.');
+    'j = 0 ≥ 0: porównujemy klucz z t[0].', 'j zmniejsza się o 1 i wynosi teraz −1.',
+    'j = −1: doszliśmy do początku tablicy, warunek j ≥ 0 nie jest spełniony i pętla while się kończy.']);
+  assert.strictEqual(dwa[dwa.length - 1].zdanie, 'Pętla for: i = 2 nie jest mniejsze od 2, więc pętla się kończy. Cała tablica jest posortowana.');
+  assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'warunek').map((s) => s.zdanie.split(':')[1]).slice(2),
+    [' porównujemy klucz z t[1].', ' porównujemy dalej.']);
 });
 
 test('line by line in the view: a switch keeps the step on show, marks the variables changed, and the exercise goes by steps', () => {

@@ -19,7 +19,7 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
   assert.deepStrictEqual(stany.map((s) => s.granica), [1, 2, 2, 2, 2, 3, 3, 3, 3, 3]);
   assert.deepStrictEqual(stany.map((s) => s.klucz), [null, 1, 1, 1, null, 2, 2, 2, 2, null]);
   assert.deepStrictEqual(stany.map((s) => s.zdanie), [
-    'Tablica z liczbami dzielona jest logicznie na dwie tablice: posortowaną, na początku z jednej liczby (3), i nieposortowaną, z pozostałych 2 liczb.',
+    'Tablica z liczbami dzielona jest logicznie na dwie tablice: posortowaną, złożoną na początku z jednej liczby (3), i nieposortowaną, złożoną z pozostałych 2 liczb.',
     'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (1) i odkładamy ją na bok jako klucz.',
     'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.',
     'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz 1. miejsce od lewej.',
@@ -29,7 +29,7 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
     'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 3. miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz 2. miejsce od lewej.',
     'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza, więc klucz trafi tuż za nią.',
     'Wstawiamy klucz 2 na wolne miejsce (2. miejsce od lewej), tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
-      'To był ostatni przebieg: nadrzędna pętla przeszła po elementach tylko raz i cała tablica jest posortowana.',
+      'To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz i cała tablica jest posortowana.',
   ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.
   assert.deepStrictEqual(stany[9].skad, [1, 2, 0]);
@@ -37,14 +37,14 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
   assert.deepStrictEqual(stany.map((s) => [s.porownania, s.przesuniecia].join('/')),
     ['0/0', '0/0', '1/0', '1/1', '1/1', '1/1', '2/1', '2/2', '3/2', '3/2']);
   assert.deepStrictEqual(stany.map((_, i) => N.licznik(i, stany)).slice(0, 2),
-    ['Początek (krok 0 z 9)', 'krok 1 z 9 · przebieg 1 z 2']);
+    ['Początek (krok 0 z 9)', 'Krok 1 z 9 · przebieg 1 z 2']);
 });
 
 test('a list of two, equal numbers, and a key that moves nothing', () => {
   const stany = N.zbudujStany(kroki([2, 2]));
-  assert.match(stany[0].zdanie, /i nieposortowaną, z jednej pozostałej liczby \(2\)\.$/);
+  assert.match(stany[0].zdanie, /i nieposortowaną, złożoną z jednej pozostałej liczby \(2\)\.$/);
   assert.strictEqual(stany[2].zdanie, 'Porównujemy liczbę 2 z kluczem 2: są równe, a równe liczby zachowują swoją kolejność, więc klucz trafi tuż za nią.');
-  assert.match(stany[3].zdanie, /^Nic się nie przesunęło: liczba 2 wraca na swoje miejsce, nadpisuje samą siebie/);
+  assert.match(stany[3].zdanie, /^Żadna liczba się nie przesunęła: liczba 2 wraca na swoje miejsce, nadpisuje samą siebie i staje się/);
   const rowne = N.zbudujStany(kroki([2, 2, 1]));
   assert.deepStrictEqual(rowne[rowne.length - 1].skad, [2, 0, 1]);
 });
@@ -56,11 +56,11 @@ test('the sentence over the view, with the plural forms for 1, 2, 5, 12, 22 and 
   const zdania = [[2, 1, 1], [5, 2, 5], [12, 12, 22], [22, 22, 112], [50, 112, 0]].map((a) => widac(...a).zdanie);
   const reszta = ' Między krokami przechodzisz przyciskami albo strzałkami ← →.';
   assert.deepStrictEqual(zdania, [
-    'Program posortował Twoje 2 liczby tym samym kodem: wykonał 1 porównanie i 1 przesunięcie.' + reszta,
-    'Program posortował Twoje 5 liczb tym samym kodem: wykonał 2 porównania i 5 przesunięć.' + reszta,
-    'Program posortował Twoje 12 liczb tym samym kodem: wykonał 12 porównań i 22 przesunięcia.' + reszta,
-    'Program posortował Twoje 22 liczby tym samym kodem: wykonał 22 porównania i 112 przesunięć.' + reszta,
-    'Program posortował Twoje 50 liczb tym samym kodem: wykonał 112 porównań i 0 przesunięć.' + reszta,
+    'Program posortował Twoje 2 liczby kodem, który widać obok: wykonał 1 porównanie i 1 przesunięcie.' + reszta,
+    'Program posortował Twoje 5 liczb kodem, który widać obok: wykonał 2 porównania i 5 przesunięć.' + reszta,
+    'Program posortował Twoje 12 liczb kodem, który widać obok: wykonał 12 porównań i 22 przesunięcia.' + reszta,
+    'Program posortował Twoje 22 liczby kodem, który widać obok: wykonał 22 porównania i 112 przesunięć.' + reszta,
+    'Program posortował Twoje 50 liczb kodem, który widać obok: wykonał 112 porównań i 0 przesunięć.' + reszta,
   ]);
   assert.strictEqual(widac(3, 3, 2).widac, true);
   assert.match(N.opis([], s(0, 0, 0), null).zdanie, /^Lista jest pusta/);

@@ -234,12 +234,12 @@ function przypadki(p, n) {
       // Each step with its sentence and the line of the program's code that made it, as the line
       // stands in src/numbers/sortowanie.hpp, lit in the code panel.
       const krokiWidoku = [
-        ['#kroki-naprzod', 'krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)', 'const std::int32_t klucz = t[i];'],
-        ['#kroki-naprzod', 'krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.', 'if (!(klucz < t[j])) break;'],
-        ['#kroki-naprzod', 'krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej.', 't[j + 1] = t[j];'],
-        ['#kroki-naprzod', 'krok 4 z 9', 'wstawiamy klucz 1 na pierwsze miejsce od lewej', 't[j + 1] = klucz;'],
-        ['#kroki-wstecz', 'krok 3 z 9', 'Przesuwamy liczbę 3', 't[j + 1] = t[j];'],
-        ['#kroki-wstecz', 'krok 2 z 9', 'z kluczem 1', 'if (!(klucz < t[j])) break;'],
+        ['#kroki-naprzod', 'Krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)', 'const std::int32_t klucz = t[i];'],
+        ['#kroki-naprzod', 'Krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.', 'if (!(klucz < t[j])) break;'],
+        ['#kroki-naprzod', 'Krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej.', 't[j + 1] = t[j];'],
+        ['#kroki-naprzod', 'Krok 4 z 9', 'wstawiamy klucz 1 na pierwsze miejsce od lewej', 't[j + 1] = klucz;'],
+        ['#kroki-wstecz', 'Krok 3 z 9', 'Przesuwamy liczbę 3', 't[j + 1] = t[j];'],
+        ['#kroki-wstecz', 'Krok 2 z 9', 'z kluczem 1', 'if (!(klucz < t[j])) break;'],
         ['#kroki-start', 'Początek (krok 0 z 9)', 'dzielona jest logicznie na dwie tablice', null],
       ];
       const podswietlona = () => p.ocen(() => {
@@ -272,7 +272,7 @@ function przypadki(p, n) {
       // Once the lesson is over, the arrow keys step the view wherever the focus is.
       await wpisz(['ArrowRight'], ['ArrowRight'], ['ArrowLeft']);
       const poStrzalkach = await widok();
-      if (!poStrzalkach.licznik.startsWith('krok 1 z 9')) blad(`after the end, the arrows step to ${poStrzalkach.licznik}`);
+      if (!poStrzalkach.licznik.startsWith('Krok 1 z 9')) blad(`after the end, the arrows step to ${poStrzalkach.licznik}`);
       // The tests' own steps: przejdz(delta) stops at either end, and widok() gives the sentence on show.
       const przejscia = await p.ocen(() => [100, -3, -100].map((d) => {
         window.lekcja.przejdz(d);
@@ -329,7 +329,7 @@ function przypadki(p, n) {
       for (let i = 0; i < 14; i++) await p.klawisz('ArrowRight');
       await p.klawisz('ArrowLeft');
       const wPolowie = await widok();
-      if (!wPolowie.licznik.startsWith(`krok 13 z ${krokiRownych.length}`)) blad(`the arrow keys step to ${wPolowie.licznik}`);
+      if (!wPolowie.licznik.startsWith(`Krok 13 z ${krokiRownych.length}`)) blad(`the arrow keys step to ${wPolowie.licznik}`);
       await p.ocen(() => document.getElementById('kroki').scrollIntoView());
       await p.zrzut(path.join(katalogWynikow, `kroki-${silnik}.png`));
       await p.kliknij('#terminal');
@@ -370,14 +370,17 @@ function przypadki(p, n) {
       const miejsca = ['na początku', 'za liczbą 3, na swoim miejscu'];
       if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie || pierwsze.zywy !== 'polite' ||
           pierwsze.krok !== 1 || pierwsze.miejsca.join('|') !== miejsca.join('|') ||
-          pierwsze.przyciski.join('|') !== miejsca.join('|') || pierwsze.fokus !== miejsca[1]) {
+          pierwsze.przyciski.join('|') !== miejsca.join('|') || pierwsze.fokus !== 'Tablica liczb; strzałki w lewo i w prawo zmieniają krok') {
         blad(`the first question: ${JSON.stringify(pierwsze)}`);
       }
       await p.ocen(() => document.getElementById('kroki').scrollIntoView());
       await sprawdzDostepnosc(p, 'at a question of the exercise');
       await p.zrzut(path.join(katalogWynikow, `cwiczenie-${silnik}.png`));
-      // The keys choose the front, and Enter answers.
-      await p.klawisz('ArrowLeft');
+      // No place is chosen at first: Enter on the board answers nothing; the keys choose the
+      // front (forward from none), and Enter answers.
+      await p.klawisz('Enter');
+      if ((await cwiczenie()).pytanie === null) blad('Enter with no place chosen answered the question');
+      await p.klawisz('ArrowRight');
       await p.klawisz('Enter');
       const dobrze = await cwiczenie();
       if (dobrze.zdanie !== 'Dobrze! Klucz 1 trafi na początek tablicy.' || dobrze.pytanie !== null ||
@@ -397,8 +400,9 @@ function przypadki(p, n) {
       }
       await p.kliknij('#kroki-plansza button.miejsce-klucza:last-of-type'); // its own place: wrong
       const zle = await cwiczenie();
-      if (zle.zdanie !== 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 1 jest od niego ' +
-          'mniejsza i na niej porównywanie się kończy.' || zle.trafione !== 1 || zle.przebiegi !== 2) {
+      if (zle.zdanie !== 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, ' +
+          'więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.' ||
+          zle.trafione !== 1 || zle.przebiegi !== 2) {
         blad(`a wrong answer: ${JSON.stringify(zle)}`);
       }
       await czekaj('the score', async () => {
@@ -407,9 +411,17 @@ function przypadki(p, n) {
         return false;
       }, 20);
       const wynik = await cwiczenie();
-      if (wynik.zdanie !== 'Koniec ćwiczenia. Trafione: 1 z 2 przebiegów.' || wynik.krok !== 9 || wynik.pytanie !== null) {
+      if (wynik.zdanie !== 'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.' || wynik.krok !== 9 || wynik.pytanie !== null) {
         blad(`the end of the exercise: ${JSON.stringify(wynik)}`);
       }
+      // The pass answered wrongly plays again from its button; the step buttons work after the end.
+      const bledne = await p.ocen(() => Array.from(document.querySelectorAll('#cwiczenie-bledne button')).map((b) => b.textContent));
+      if (bledne.join('|') !== 'Przebieg 2 (klucz 2): zobacz jeszcze raz') blad(`the passes answered wrongly: ${bledne}`);
+      await p.kliknij('#cwiczenie-bledne button');
+      if ((await cwiczenie()).krok !== 5) blad(`the replay of pass 2 starts at ${(await cwiczenie()).krok}`);
+      await czekaj('the replay of pass 2', async () => (await cwiczenie()).krok === 9, 10);
+      await p.kliknij('#kroki-wstecz');
+      if ((await cwiczenie()).krok !== 8) blad('"Krok wstecz" does nothing after the exercise');
       await p.kliknij('#cwiczenie-znowu');
       const znowu = await cwiczenie();
       if (znowu.pytanie !== 'Gdzie trafi klucz 1?' || znowu.trafione !== 0 || znowu.przebiegi !== 0) {
@@ -601,7 +613,7 @@ function przypadki(p, n) {
       };
       await lekcja('posortowana', (t) => t.every((v, i) => i === 0 || t[i - 1] <= v));
       await lekcja('losowa', (t) => t.every((v) => v >= 1 && v <= 99));
-      await lekcja('odwrocona', (t) => t.every((v, i) => i === 0 || t[i - 1] > v));
+      await lekcja('malejaca', (t) => t.every((v, i) => i === 0 || t[i - 1] > v));
       const tabela = await p.ocen(() => Array.from(document.querySelectorAll('#koszt-tabela tbody tr'))
         .map((tr) => Array.from(tr.cells).map((c) => Number(c.textContent.replace(/\s/g, '')))));
       const kropki = await p.ocen(() => document.querySelectorAll('#koszt-wykres circle').length);
@@ -763,7 +775,7 @@ function przypadki(p, n) {
       const drzewo = JSON.stringify(await p.karta.accessibility.snapshot({ interestingOnly: false }));
       for (const tekst of ['SORTOWANIE PRZEZ WSTAWIANIE', 'nieposortowaną', zacheta,
         'Zawartość danych po oczyszczeniu: 3 1 2.', 'Dane posortowane przez wstawianie: 1, 2, 3.',
-        zachetaKoncowa, 'Czarne pole lekcji: tu wpisujesz liczby', 'Sortowanie krok po kroku',
+        zachetaKoncowa, 'Pole lekcji: tu wpisujesz liczby', 'Sortowanie krok po kroku',
         'dzielona jest logicznie na dwie tablice: posortowaną']) {
         if (!drzewo.includes(tekst)) blad(`the accessibility tree lacks "${tekst}"`);
       }

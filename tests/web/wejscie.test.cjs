@@ -111,5 +111,5 @@ test('the screen readers\' log gets lines without colours, a long one cut', () =
   czytnik.dodaj(Buffer.from('\x1b[1;36;40mTYTUŁ\x1b[0m\n\nPodaj: '));
   czytnik.domknij();
   czytnik.dodaj(Buffer.from('1 2 3 4 5 6 7 8 9 10\n'));
-  assert.deepStrictEqual(wiersze, ['TYTUŁ', 'Podaj:', '1 2 3 4 5 … (dalsze znaki wiersza, około 10, są tylko na ekranie)']);
+  assert.deepStrictEqual(wiersze, ['TYTUŁ', 'Podaj:', '1 2 3 4 5 … (pozostałe około 10 znaków tego wiersza widać tylko na ekranie)']);
 });

@@ -74,8 +74,12 @@ var KonsolaWyjscie = (function () {
       pominiete = 0;
       if (tekst === '') return;
       if (reszta > 0) {
-        tekst += ' … (dalsze znaki wiersza, około ' + reszta.toLocaleString('pl-PL') +
-                 ', są tylko na ekranie)';
+        // "znak" in the plural a Polish count takes: 2 znaki, 5 znaków, 22 znaki.
+        var j = reszta % 10;
+        var d = reszta % 100;
+        var znakow = reszta === 1 ? 'znak' : j >= 2 && j <= 4 && (d < 12 || d > 14) ? 'znaki' : 'znaków';
+        tekst += ' … (pozostałe około ' + reszta.toLocaleString('pl-PL') + ' ' + znakow +
+                 ' tego wiersza widać tylko na ekranie)';
       }
       wypisz(tekst);
     }

@@ -6,19 +6,14 @@ var Cwiczenie = (function () {
 
   // The passes in the view's states (Narracja.zbudujStany), oldest first: the state that
   // asks (the key just taken out: `stan`, and its index `pytanie`), the index of the state that
-  // ends the pass (the key written), the key, the place it lands in (0: the front), and the
-  // number whose comparison stops it (null where it reaches the front).
+  // ends the pass (the key written), the key, and the place it lands in (0: the front).
   function przebiegi(stany) {
     var wynik = [];
     var biezacy = null;
     stany.forEach(function (stan, i) {
       if (stan.rodzaj === 'klucz') {
-        biezacy = { stan: stan, pytanie: i, koniec: -1, klucz: stan.klucz, miejsce: -1, zatrzymuje: null };
+        biezacy = { stan: stan, pytanie: i, koniec: -1, klucz: stan.klucz, miejsce: -1 };
         wynik.push(biezacy);
-      } else if (stan.rodzaj === 'porownanie') {
-        biezacy.zatrzymuje = stan.tablica[stan.znak];
-      } else if (stan.rodzaj === 'przesuniecie') {
-        biezacy.zatrzymuje = null;
       } else if (stan.rodzaj === 'wstawienie') {
         biezacy.koniec = i;
         biezacy.miejsce = stan.znak;
@@ -27,12 +22,14 @@ var Cwiczenie = (function () {
     return wynik;
   }
 
-  // The number at `i` of the state that asks, named as the pupil sees it: "liczbą 3", and where
-  // the sorted part holds it more than once, with its box's "nr".
-  function liczba(stan, i) {
+  // The number at `i` of the state that asks, named as the pupil sees it: "liczbą 3" (`przypadek`
+  // gives the case's ending of "liczba": 'ą', 'a'), with its box's "nr" where the sorted part
+  // holds it more than once or it equals the key, so that equal numbers are told apart.
+  function liczba(stan, i, przypadek) {
     var v = stan.tablica[i];
     var ile = stan.tablica.slice(0, stan.przebieg).filter(function (x) { return x === v; }).length;
-    return 'liczbą ' + v + (ile > 1 ? ' (nr ' + (stan.skad[i] + 1) + ')' : '');
+    var nr = ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '';
+    return 'liczb' + (przypadek || 'ą') + ' ' + v + nr;
   }
 
   // The places where the pass's key may land, by index: from the front to its own place, behind
@@ -49,6 +46,33 @@ var Cwiczenie = (function () {
     return 'Gdzie trafi klucz ' + przebieg.klucz + '?';
   }
 
+  // "4, 5 i 6": the numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
+  function wyliczenie(stan, od, doKonca) {
+    var nazwy = [];
+    for (var i = od; i < doKonca; i++) nazwy.push(liczba(stan, i, 'a').slice('liczba '.length));
+    return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
+  }
+
+  // Why the key lands at `m`: the numbers that it passed, larger, moved right, and the one that
+  // stopped it, smaller or equal, or the front reached.
+  function powod(stan, m) {
+    var i = stan.przebieg;
+    var ile = i - m;
+    var wieksze = ile === 0 ? '' : ile === 1
+      ? 'liczba ' + wyliczenie(stan, m, i) + ' jest od niego większa, więc przesuwamy ją w prawo'
+      : 'liczby ' + wyliczenie(stan, m, i) + ' są od niego większe, więc przesuwamy je w prawo';
+    if (m === 0) {
+      return ile === 1 ? wieksze + ', a klucz trafia na sam początek'
+        : 'każda liczba tablicy posortowanej (' + wyliczenie(stan, 0, i) + ') jest od niego większa, więc ' +
+          'wszystkie przesuwamy w prawo, a klucz trafia na sam początek';
+    }
+    var rowna = stan.tablica[m - 1] === stan.klucz;
+    var stop = liczba(stan, m - 1, 'a') + (!rowna ? ' jest od niego mniejsza i na niej porównywanie się kończy'
+      : ile === 0 ? ' jest mu równa, a równe liczby zachowują swoją kolejność'
+      : ' jest mu równa: równe liczby zachowują swoją kolejność');
+    return ile === 0 ? stop : wieksze + ', a ' + stop;
+  }
+
   // Grades the answer `miejsce` (an index, 0 for the front) to pass `przebieg`: whether it is
   // right, and one sentence, which for a wrong answer says where the key lands and why.
   function ocen(przebieg, miejsce) {
@@ -58,23 +82,25 @@ var Cwiczenie = (function () {
       : 'na miejsce tuż za ' + liczba(stan, m - 1);
     var trafi = ' ' + przebieg.klucz + ' trafi ' + gdzie;
     if (miejsce === m) return { trafione: true, zdanie: 'Dobrze! Klucz' + trafi + '.' };
-    var v = przebieg.zatrzymuje;
-    var powod = v === null ? 'każda liczba tablicy posortowanej jest od niego większa, więc przesuwanie doszło do początku'
-      : v === przebieg.klucz ? 'liczba ' + v + ' jest mu równa, a równe liczby zachowują swoją kolejność'
-      : 'liczba ' + v + ' jest od niego mniejsza i na niej porównywanie się kończy';
-    return { trafione: false, zdanie: 'Nie tym razem: klucz' + trafi + ', bo ' + powod + '.' };
+    return { trafione: false, zdanie: 'Nie tym razem: klucz' + trafi + ', bo ' + powod(stan, m) + '.' };
   }
 
-  // The score: "Trafione: 4 z 6 przebiegów".
+  // The score: "Dobre odpowiedzi: 4 z 6".
   function wynik(trafione, ile) {
-    return 'Trafione: ' + trafione + ' z ' + ile + ' ' + (ile === 1 ? 'przebiegu' : 'przebiegów');
+    return 'Dobre odpowiedzi: ' + trafione + ' z ' + ile;
   }
 
-  // The sentence at the exercise's end: "Koniec ćwiczenia. Trafione: 4 z 6 przebiegów."
+  // The sentence at the exercise's end: "Koniec ćwiczenia. Dobre odpowiedzi: 4 z 6."
   function koniec(trafione, ile) {
     return 'Koniec ćwiczenia. ' + wynik(trafione, ile) + '.';
   }
 
-  return { przebiegi: przebiegi, miejsca: miejsca, pytanie: pytanie, ocen: ocen, wynik: wynik, koniec: koniec };
+  // A pass answered wrongly, on its button at the exercise's end: "Przebieg 2 (klucz 5)".
+  function bledny(przebieg) {
+    return 'Przebieg ' + przebieg.stan.przebieg + ' (klucz ' + przebieg.klucz + ')';
+  }
+
+  return { przebiegi: przebiegi, miejsca: miejsca, pytanie: pytanie, ocen: ocen, wynik: wynik, koniec: koniec,
+           bledny: bledny };
 })();
 if (typeof module !== 'undefined') module.exports = Cwiczenie;

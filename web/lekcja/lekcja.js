@@ -42,6 +42,11 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       return Narracja.czasCzytania(zdanie, tempo);
     }
 
+    // The exercise's pace: the grade stays up to 2.5 s before its pass plays, and the pass plays at
+    // up to 1 s a step, so that the next question comes soon.
+    var najdluzejOcena = 2500;
+    var najdluzejKrok = 1000;
+
     function zatrzymaj() {
       if (odtwarzanie !== null) zegar.anuluj(odtwarzanie);
       odtwarzanie = null;
@@ -50,7 +55,8 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
     // Plays on, a state for the time its sentence takes to read; at the last, it stops after
     // that time, and with przebiegami where a pass ends. From the last state it starts again.
     function graj() {
-      if (stany.length === 0 || cw !== null) return;
+      if (stany.length === 0 || (cw !== null && !cw.koniec)) return;
+      if (cw !== null) zatrzymajPowtorke();
       if (odtwarzanie !== null) {
         zatrzymaj();
         zmiana('gra');
@@ -76,19 +82,24 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
     }
 
     // A step back or forward, by the buttons or the arrow keys. In the exercise it chooses the
-    // place while a question waits, and forward skips the wait while a pass plays.
+    // place while a question waits (from none chosen: forward the front, back the key's own
+    // place), and forward skips the rest of a pass that plays; once the exercise is over, it
+    // steps as outside it.
     function przesun(o) {
       if (stany.length === 0) return;
-      if (cw !== null) {
+      if (cw !== null && !cw.koniec) {
         if (cw.otwarte) {
-          cw.wybrane = Math.max(0, Math.min(cw.miejsca.length - 1, cw.wybrane + o));
+          var ostatnie = cw.miejsca.length - 1;
+          cw.wybrane = cw.wybrane < 0 ? (o > 0 ? 0 : ostatnie) : Math.max(0, Math.min(ostatnie, cw.wybrane + o));
           zmiana('wybor');
         } else if (o > 0 && cw.czas !== null) {
           zegar.anuluj(cw.czas);
+          idz(cw.przebiegi[cw.numer].koniec);
           dalej();
         }
         return;
       }
+      if (cw !== null) zatrzymajPowtorke();
       zatrzymaj();
       idz(obecny + o);
       zmiana('krok');
@@ -103,7 +114,8 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
 
     // Shows step state `k` (an index of the states step by step), outside the exercise.
     function idzDo(k) {
-      if (stany.length === 0 || cw !== null) return;
+      if (stany.length === 0 || (cw !== null && !cw.koniec)) return;
+      if (cw !== null) zatrzymajPowtorke();
       zatrzymaj();
       idz(stanKroku(k));
       zmiana('krok');
@@ -128,8 +140,8 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       if (wiersze) ustawWiersze(false); // the exercise goes step by step
       zatrzymaj();
       porzucCwiczenie();
-      cw = { przebiegi: Cwiczenie.przebiegi(stany), numer: 0, otwarte: false, wybrane: 0, miejsca: [],
-             zdanie: '', trafione: 0, odpowiedzi: 0, czas: null, koniec: false };
+      cw = { przebiegi: Cwiczenie.przebiegi(stany), numer: 0, otwarte: false, wybrane: -1, miejsca: [],
+             zdanie: '', trafione: 0, odpowiedzi: 0, czas: null, koniec: false, bledne: [] };
       zapytaj();
     }
 
@@ -137,7 +149,7 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       var przebieg = cw.przebiegi[cw.numer];
       cw.otwarte = true;
       cw.miejsca = Cwiczenie.miejsca(przebieg);
-      cw.wybrane = cw.miejsca.length - 1; // the key's own place, beside it
+      cw.wybrane = -1; // none, until the pupil chooses
       cw.zdanie = Cwiczenie.pytanie(przebieg);
       idz(przebieg.pytanie);
       zmiana('pytanie');
@@ -151,8 +163,9 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       cw.otwarte = false;
       cw.odpowiedzi++;
       if (ocena.trafione) cw.trafione++;
+      else cw.bledne.push(cw.numer);
       cw.zdanie = ocena.zdanie;
-      cw.czas = zegar.ustaw(dalej, czasCzytania(ocena.zdanie));
+      cw.czas = zegar.ustaw(dalej, Math.min(najdluzejOcena, czasCzytania(ocena.zdanie)));
       zmiana('odpowiedz');
       return true;
     }
@@ -162,7 +175,7 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       var przebieg = cw.przebiegi[cw.numer];
       cw.czas = null;
       if (obecny < przebieg.koniec) {
-        cw.czas = zegar.ustaw(dalej, czasCzytania(stany[obecny + 1].zdanie));
+        cw.czas = zegar.ustaw(dalej, Math.min(najdluzejKrok, czasCzytania(stany[obecny + 1].zdanie)));
         idz(obecny + 1);
         zmiana('krok');
         return;
@@ -175,6 +188,33 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       cw.koniec = true;
       cw.zdanie = Cwiczenie.koniec(cw.trafione, cw.odpowiedzi);
       zmiana('koniecCwiczenia');
+    }
+
+    // Once the exercise is over: plays pass `numer` again, from its question to its key written,
+    // at the exercise's pace.
+    function powtorz(numer) {
+      if (cw === null || !cw.koniec || !(numer >= 0 && numer < cw.przebiegi.length)) return;
+      zatrzymaj();
+      zatrzymajPowtorke();
+      var przebieg = cw.przebiegi[numer];
+      idz(przebieg.pytanie);
+      var nastepnyKrok = function () {
+        cw.czas = null;
+        if (obecny >= przebieg.koniec) {
+          zmiana('krok');
+          return;
+        }
+        idz(obecny + 1);
+        cw.czas = obecny < przebieg.koniec ? zegar.ustaw(nastepnyKrok, najdluzejKrok) : null;
+        zmiana('krok');
+      };
+      cw.czas = zegar.ustaw(nastepnyKrok, najdluzejKrok);
+      zmiana('krok');
+    }
+
+    function zatrzymajPowtorke() {
+      if (cw.czas !== null) zegar.anuluj(cw.czas);
+      cw.czas = null;
     }
 
     // Drops the exercise, if one runs; tells no listener.
@@ -218,14 +258,19 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
         // Which step buttons work: in the exercise the steps go as it leads, forward only while a
         // pass plays.
         mozna: {
-          wstecz: stan !== null && cw === null && obecny > 0,
-          graj: stan !== null && cw === null,
-          naprzod: stan !== null && (cw !== null ? cw.czas !== null : obecny < ostatni),
+          wstecz: stan !== null && (cw === null || cw.koniec) && obecny > 0,
+          graj: stan !== null && (cw === null || cw.koniec),
+          naprzod: stan !== null && (cw !== null && !cw.koniec ? cw.czas !== null : obecny < ostatni),
         },
         cwiczenie: cw === null ? null : {
           otwarte: cw.otwarte, miejsca: cw.otwarte ? cw.miejsca.slice() : [], wybrane: cw.wybrane,
           zdanie: cw.zdanie, koniec: cw.koniec, trafione: cw.trafione, odpowiedzi: cw.odpowiedzi,
           wynik: cw.koniec || cw.odpowiedzi === 0 ? '' : Cwiczenie.wynik(cw.trafione, cw.odpowiedzi),
+          // The passes answered wrongly, once the exercise is over: their numbers among the
+          // exercise's passes, for powtorz(), and their names.
+          bledne: !cw.koniec ? [] : cw.bledne.map(function (numer) {
+            return { numer: numer, nazwa: Cwiczenie.bledny(cw.przebiegi[numer]) };
+          }),
         },
       };
     }
@@ -267,6 +312,7 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       graj: graj,
       cwiczenie: cwiczenie,
       zacznijCwiczenie: zacznijCwiczenie,
+      powtorz: powtorz,
       odpowiedz: odpowiedz,
       // The pace (a factor, 1 for "średnio") and whether playing stops where a pass ends.
       ustaw: function (noweTempo, poPrzebiegu) {

@@ -36,8 +36,8 @@ var Narracja = (function () {
                  kluczSkad: -1, znak: -1, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
                  zmienne: { i: null, j: null, klucz: null, tj: null },
                  zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
-                         'posortowaną, na początku z jednej liczby (' + poczatkowa[0] + '), ' +
-                         'i nieposortowaną, ' + reszta + '.' };
+                         'posortowaną, złożoną na początku z jednej liczby (' + poczatkowa[0] + '), ' +
+                         'i nieposortowaną, złożoną ' + reszta + '.' };
     var wynik = [stan];
     kroki.forEach(function (krok, numer) {
       var p = krok.pozycja;
@@ -84,9 +84,8 @@ var Narracja = (function () {
         var teraz = ' Tablica posortowana ma teraz ' +
                     ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
         if (p === stan.przebieg) {
-          stan.zdanie = 'Nic się nie przesunęło: liczba ' + klucz + ' wraca na swoje miejsce, ' +
-                        'nadpisuje samą siebie (pozornie nic się nie zmienia) i staje się częścią ' +
-                        'tablicy posortowanej.' + teraz;
+          stan.zdanie = 'Żadna liczba się nie przesunęła: liczba ' + klucz + ' wraca na swoje miejsce, ' +
+                        'nadpisuje samą siebie i staje się częścią tablicy posortowanej.' + teraz;
         } else if (p === 0) {
           stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + klucz +
                         ' na pierwsze miejsce od lewej.' + teraz;
@@ -95,7 +94,7 @@ var Narracja = (function () {
                         '), tuż za liczbą ' + t[p - 1] + '.' + teraz;
         }
         if (numer === kroki.length - 1) {
-          stan.zdanie += ' To był ostatni przebieg: nadrzędna pętla przeszła po elementach tylko raz ' +
+          stan.zdanie += ' To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz ' +
                          'i cała tablica jest posortowana.';
         }
       }
@@ -110,10 +109,10 @@ var Narracja = (function () {
   // The counter under the board: the step on show of all, and the pass.
   function licznik(numer, stany) {
     var stan = stany[numer];
-    var kroki = 'krok ' + numer + ' z ' + (stany.length - 1);
-    if (numer === 0) return 'Początek (' + kroki + ')';
+    var kroki = numer + ' z ' + (stany.length - 1);
+    if (numer === 0) return 'Początek (krok ' + kroki + ')';
     var przebiegi = stan.tablica.length - 1;
-    return kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
+    return 'Krok ' + kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
   }
 
   // How long "Odtwarzaj" shows a state before the next, for a pupil to read its sentence: a
@@ -132,7 +131,7 @@ var Narracja = (function () {
       return { widac: false, zdanie: 'Lista jest pusta, więc nie ma czego sortować ani czego pokazać krok po kroku.' };
     }
     if (s.dlugosc === 1) {
-      return { widac: false, zdanie: 'Lista ma jedną liczbę, a każdy zbiór z jednego elementu jest posortowany: ' +
+      return { widac: false, zdanie: 'Lista ma jedną liczbę, a każdy ciąg złożony z jednego elementu jest posortowany: ' +
                'pętla sortowania nie wykonuje ani jednego przebiegu.' };
     }
     var liczby = ile(s.porownania, 'porównanie', 'porównania', 'porównań') + ' i ' +
@@ -145,7 +144,7 @@ var Narracja = (function () {
       return { widac: false, zdanie: 'Zapisane kroki nie kończą się listą, którą wypisał program, więc ich nie pokazujemy.' };
     }
     return { widac: true, zdanie: 'Program posortował Twoje ' + ile(s.dlugosc, 'liczba', 'liczby', 'liczb') +
-             ' tym samym kodem: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
+             ' kodem, który widać obok: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
              'strzałkami ← →.' };
   }
 

@@ -19,7 +19,7 @@ var Przyklady = (function () {
   }
 
   // The line of a list of kind `rodzaj`: 'losowa' (any order), 'posortowana' (ascending, the
-  // best case), 'odwrocona' (strictly descending, the worst case) or 'zPowtorzeniami' (numbers
+  // best case), 'malejaca' (strictly descending, the worst case) or 'zPowtorzeniami' (numbers
   // from 1 to 5, so that some repeat). `losuj` defaults to Math.random.
   function lista(rodzaj, losuj) {
     losuj = losuj || Math.random;
@@ -30,7 +30,7 @@ var Przyklady = (function () {
     } else {
       t = rozne(dlugosc, losuj);
       if (rodzaj === 'posortowana') t.sort(function (a, b) { return a - b; });
-      if (rodzaj === 'odwrocona') t.sort(function (a, b) { return b - a; });
+      if (rodzaj === 'malejaca') t.sort(function (a, b) { return b - a; });
     }
     return t.join(' ');
   }

@@ -6,7 +6,7 @@ var Pseudokod = (function () {
 
   // Each line: its indent (in levels), its text, and the line of the program it stands for.
   var linie = [
-    { wciecie: 0, tekst: 'wstawKlucz(t, i):', wiersz: null },
+    { wciecie: 0, tekst: 'funkcja wstawKlucz(t, i):', wiersz: null },
     { wciecie: 1, tekst: 'klucz ← t[i]', wiersz: 'klucz' },
     { wciecie: 1, tekst: 'j ← i − 1', wiersz: 'poczatekJ' },
     { wciecie: 1, tekst: 'dopóki j ≥ 0:', wiersz: 'warunek' },
@@ -14,7 +14,8 @@ var Pseudokod = (function () {
     { wciecie: 2, tekst: 't[j + 1] ← t[j]', wiersz: 'przesuniecie' },
     { wciecie: 2, tekst: 'j ← j − 1', wiersz: 'zmniejszenie' },
     { wciecie: 1, tekst: 't[j + 1] ← klucz', wiersz: 'wstawienie' },
-    { wciecie: 0, tekst: 'sortowanie(t), gdzie n to liczba elementów tablicy t:', wiersz: null },
+    { wciecie: 0, tekst: 'funkcja sortowanie(t):', wiersz: null },
+    { wciecie: 1, tekst: 'n ← liczba elementów t', wiersz: null },
     { wciecie: 1, tekst: 'dla i od 1 do n − 1:', wiersz: 'petla' },
     { wciecie: 2, tekst: 'wstawKlucz(t, i)', wiersz: 'wywolanie' },
   ];

@@ -36,13 +36,14 @@ var Slad = (function () {
       var j = i - 1;
       linia('poczatekJ', 'j = i − 1 = ' + j + ': zaczynamy od liczby tuż przed kluczem.',
             { i: i, j: j, klucz: klucz, tj: null }, k - 1);
-      for (;;) {
+      for (var pierwszy = true; ; pierwszy = false) {
         if (j < 0) {
-          linia('warunek', 'j = −1: doszliśmy do początku tablicy, pętla while się kończy.',
-                { i: i, j: j, klucz: klucz, tj: null }, k - 1);
+          linia('warunek', 'j = −1: doszliśmy do początku tablicy, warunek j ≥ 0 nie jest spełniony i pętla ' +
+                'while się kończy.', { i: i, j: j, klucz: klucz, tj: null }, k - 1);
           break;
         }
-        linia('warunek', 'j = ' + j + ' ≥ 0: porównujemy dalej.', { i: i, j: j, klucz: klucz, tj: null }, k - 1);
+        linia('warunek', 'j = ' + j + ' ≥ 0: ' + (pierwszy ? 'porównujemy klucz z t[' + j + '].' : 'porównujemy dalej.'),
+              { i: i, j: j, klucz: klucz, tj: null }, k - 1);
         krokPrzebiegu(k++); // the comparison
         if (stany[k].rodzaj !== 'przesuniecie') break; // it broke the loop
         krokPrzebiegu(k++); // the move
@@ -52,8 +53,8 @@ var Slad = (function () {
       }
       krokPrzebiegu(k++); // the key written
     }
-    linia('petla', 'Pętla for: i = ' + n + ', a to nie jest mniej niż ' + n +
-          ', więc pętla się kończy: cała tablica jest posortowana.', { i: n, j: null, klucz: null, tj: null }, k - 1);
+    linia('petla', 'Pętla for: i = ' + n + ' nie jest mniejsze od ' + n +
+          ', więc pętla się kończy. Cała tablica jest posortowana.', { i: n, j: null, klucz: null, tj: null }, k - 1);
     return wynik;
   }
 

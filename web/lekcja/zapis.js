@@ -56,7 +56,7 @@ var Zapis = (function () {
   function slowaKonca(status, wejscieZamkniete) {
     var odNowa = ' Aby zacząć jeszcze raz, kliknij (albo dotknij) „Zacznij od nowa”.';
     if (status === 0) return 'Gotowe: lekcja dobiegła końca.' + odNowa;
-    if (status === 130) return 'Lekcja została przerwana klawiszami Ctrl+C.' + odNowa;
+    if (status === 130) return 'Lekcja została przerwana skrótem Ctrl+C.' + odNowa;
     if (status === 1 && wejscieZamkniete) {
       return 'Lekcja skończyła się bez wyniku: wpisywanie zostało zakończone (Ctrl+D), zanim ' +
              'program dostał liczby.' + odNowa;

@@ -1,6 +1,6 @@
 // The cost of the sort, seen: each lesson of the page as a point, its comparisons against its
 // list's length, over the lines of the best case (a sorted list: n − 1) and the worst (a
-// reversed one: n(n − 1)/2); and a table of the same points for screen readers. The counts are
+// descending one: n(n − 1)/2); and a table of the same points for screen readers. The counts are
 // those the page's sort reported (web/sortowanie_z_krokami.cpp), for a list of any length.
 var Koszt = (function () {
   'use strict';
@@ -73,7 +73,7 @@ var Koszt = (function () {
     el('koszt-tabela').tBodies[0].replaceChildren.apply(el('koszt-tabela').tBodies[0], wiersze);
     var ostatnia = lekcje[lekcje.length - 1];
     el('koszt-zdanie').textContent = 'Przesunięć jest zawsze tyle, ile jest par liczb, w których większa ' +
-      'stoi przed mniejszą (to tak zwane inwersje): w ostatniej liście było ich ' + liczba(ostatnia.przesuniecia) + '.';
+      'stoi przed mniejszą (to tak zwane inwersje): na ostatniej liście było ich ' + liczba(ostatnia.przesuniecia) + '.';
   }
 
   // Each lesson that sorts adds its point, from the page's sort's summary.

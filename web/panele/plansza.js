@@ -62,13 +62,13 @@ var Plansza = (function () {
   }
 
   // The button of place `m` in the exercise's question `cw`: the key lands in front of box m. The
-  // chosen one is the one Tab reaches; the arrow keys choose another.
+  // chosen one, or the first while none is, is the one Tab reaches; the arrow keys choose.
   function przyciskMiejsca(cw, m, szerokosc) {
     var b = document.createElement('button');
     b.type = 'button';
     b.className = 'miejsce-klucza' + (m === cw.wybrane ? ' wybrane' : '');
     b.style.width = szerokosc + 'px';
-    b.tabIndex = m === cw.wybrane ? 0 : -1;
+    b.tabIndex = m === (cw.wybrane < 0 ? 0 : cw.wybrane) ? 0 : -1; // where Tab reaches the places
     b.setAttribute('aria-label', cw.miejsca[m]);
     b.title = cw.miejsca[m];
     b.textContent = '↓';
@@ -152,7 +152,8 @@ var Plansza = (function () {
   function odswiez(w) {
     var naMiejscu = document.activeElement !== null && document.activeElement.classList.contains('miejsce-klucza');
     narysuj(w);
-    if (naMiejscu && w.cwiczenie !== null && w.cwiczenie.otwarte) wybrane().focus({ preventScroll: true });
+    var pytanie = w.cwiczenie !== null && w.cwiczenie.otwarte;
+    if (naMiejscu && pytanie) (wybrane() || plansza.querySelector('.miejsce-klucza')).focus({ preventScroll: true });
   }
 
   return Panele.dodaj({
@@ -164,11 +165,11 @@ var Plansza = (function () {
         return;
       }
       odswiez(w);
-      // The focus follows the exercise: to the chosen place at a question and as it moves, to
-      // the board once the places go with the answer.
+      // The focus follows the exercise: to the board at a question, where no place is chosen yet
+      // and Enter answers nothing; to the chosen place as the arrows choose; to the board once
+      // the places go with the answer.
       if (w.powod === 'wybor') wybrane().focus();
-      else if (w.powod === 'pytanie') wybrane().focus({ preventScroll: true });
-      else if (w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
+      else if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
       // A step brings the boxes in play into view, as on a phone, where the board is taller than
       // the screen.
       if (w.powod === 'krok' || w.powod === 'pytanie') {

@@ -4,9 +4,11 @@ var SprawdzSie = (function () {
   'use strict';
 
   var el = function (id) { return document.getElementById(id); };
+  var lekcja = null;
 
   return Panele.dodaj({
-    podlacz: function (lekcja) {
+    podlacz: function (l) {
+      lekcja = l;
       el('cwiczenie-przycisk').addEventListener('click', function () { lekcja.cwiczenie(); });
       el('cwiczenie-znowu').addEventListener('click', function () { lekcja.zacznijCwiczenie(); });
     },
@@ -20,6 +22,17 @@ var SprawdzSie = (function () {
       el('cwiczenie-wskazowka').hidden = !cw.otwarte;
       el('cwiczenie-wynik').textContent = cw.wynik;
       el('cwiczenie-znowu').hidden = !cw.koniec;
+      // At the end, a button for each pass answered wrongly plays it again.
+      if (w.powod === 'koniecCwiczenia' || w.powod === 'pytanie') {
+        el('cwiczenie-bledne').replaceChildren.apply(el('cwiczenie-bledne'), cw.bledne.map(function (b) {
+          var p = document.createElement('button');
+          p.type = 'button';
+          p.textContent = b.nazwa + ': zobacz jeszcze raz';
+          p.addEventListener('click', function () { lekcja.powtorz(b.numer); });
+          return p;
+        }));
+        el('cwiczenie-bledne-napis').hidden = cw.bledne.length === 0;
+      }
       if (w.powod === 'koniecCwiczenia') el('cwiczenie-znowu').focus({ preventScroll: true });
     },
   });
