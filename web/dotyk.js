@@ -23,8 +23,6 @@ var Dotyk = (function () {
       trwa = czyTrwa;
       if (!aktywny) return;
       el('pole-dotykowe').hidden = false;
-      el('instrukcja').textContent = 'Dotknij pola „Twoje liczby” pod czarnym polem, wpisz liczby ' +
-        'całkowite oddzielone spacjami, np. 5\u00a03\u00a08\u00a01, i naciśnij Enter albo „Wyślij”.';
       terminal.textarea.addEventListener('focus', function () { pole.focus(); });
       pole.addEventListener('input', zPola);
       pole.addEventListener('keyup', zPola);

@@ -65,7 +65,14 @@
   // ---- The keys, all decided here. What a key does in the line (KonsolaWejscie.dzialanieKlawisza):
   // an edit, done here, the browser's own, or xterm.js's, whose text comes to onData.
   function obsluzKlawisz(z) {
-    var dzialanie = KonsolaWejscie.dzialanieKlawisza(z, terminal.hasSelection(), trwa());
+    // Once the view shows, the arrows step it, from the terminal too, as the instruction says.
+    if ((z.key === 'ArrowLeft' || z.key === 'ArrowRight') && !z.ctrlKey && !z.metaKey && !z.altKey &&
+        !z.shiftKey && widokSortu.widok().stan !== null) {
+      z.preventDefault();
+      widokSortu.przesun(z.key === 'ArrowRight' ? 1 : -1);
+      return 'widok';
+    }
+    var dzialanie = KonsolaWejscie.dzialanieKlawisza(z, terminal.hasSelection());
     if (dzialanie === undefined || dzialanie === 'przegladarka') return dzialanie;
     if (!trwa()) return 'przegladarka'; // once the lesson is over, the keys are the page's
     z.preventDefault();
@@ -98,15 +105,14 @@
       konsola.tekst(z.key);
     } else {
       var dzialanie = obsluzKlawisz(z);
-      if (dzialanie === undefined || dzialanie === 'przegladarka') return;
+      if (dzialanie === undefined || dzialanie === 'przegladarka' || dzialanie === 'widok') return;
     }
     doLinii();
   });
-  // While the terminal lacks the focus, the instruction says plainly where to click.
-  terminal.textarea.addEventListener('focus', function () { el('instrukcja').classList.remove('uwaga'); });
-  terminal.textarea.addEventListener('blur', function () {
-    if (trwa()) el('instrukcja').classList.add('uwaga');
-  });
+  // The instruction over the terminal says what to do now.
+  function instrukcja(faza) {
+    el('instrukcja').textContent = Zapis.instrukcja(faza, Dotyk.aktywny, widokSortu.widok().stan !== null);
+  }
 
   // ---- The lesson for a screen reader: the program's texts a line at a time in a log.
   function doLogu(tekst) {
@@ -124,7 +130,7 @@
     konsola.zakoncz();
     el('status').textContent = Zapis.slowaKonca(status, konsola.wejscieZamkniete());
     el('od-nowa').hidden = false;
-    el('instrukcja').classList.remove('uwaga');
+    instrukcja('koniec');
   }
 
   // Starts a lesson in a fresh instance of the program: it keeps no state between runs. What the
@@ -153,6 +159,7 @@
     // key: a key's release tells it that none is held.
     terminal.textarea.dispatchEvent(new KeyboardEvent('keyup'));
     terminal.focus();
+    instrukcja('wpisz');
     Uklad.dopasuj();
   }
 
@@ -163,6 +170,7 @@
     obecna.pokazana = true;
     el('przyklady').hidden = true; // the list has been read
     widokSortu.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
+    instrukcja('kroki');
     Uklad.dopasuj();
   }
 

@@ -35,8 +35,10 @@ var Uklad = (function () {
     return razem;
   }
 
-  // Every panel gets the terminal's font, the view's type following it.
+  // The terminal shows its end, the lesson's latest text; every panel gets the terminal's font,
+  // the view's type following it.
   function gotowe() {
+    terminal.scrollToBottom();
     var piksele = terminal.options.fontSize;
     document.documentElement.style.setProperty('--czcionka-terminala', piksele + 'px');
     Panele.czcionka(piksele);

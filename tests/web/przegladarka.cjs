@@ -127,10 +127,12 @@ function narzedzia(p) {
       window.terminal.paste(t);
     }
   }, tekst, liczby);
-  // Types each of `klawisze`: text as keys (\r is ENTER), or [key, modifiers].
+  // Types each of `klawisze`: text as keys (\r is ENTER), [key, modifiers], or {wklej: text}
+  // pasted.
   const wpisz = async (...klawisze) => {
     for (const k of klawisze) {
       if (typeof k === 'string') await p.wpisz(k);
+      else if (k.wklej !== undefined) await wklej(k.wklej);
       else await p.klawisz(k[0], k[1] || []);
     }
   };
@@ -289,7 +291,7 @@ function przypadki(p, n) {
     // prompt; a line whose cleaned text holds no number.
     { nazwa: 'edge cases, typed', silniki: wszystkie, przebieg: async () => {
       const przypadki = [
-        ['brak_liczby', ['x\r', 'ąę\r', '1, a', ['Tab'], '2,3 x 007\r', '\r'], 0, 'Gotowe'],
+        ['brak_liczby', ['x\r', 'ąę\r', '1, a', { wklej: '\t' }, '2,3 x 007\r', '\r'], 0, 'Gotowe'],
         ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0, 'Gotowe'],
         ['bez_konca_linii', ['5', ctrl('d'), ctrl('d')], 0, 'Gotowe'],
         ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe', 'Lista jest pusta'],
@@ -434,6 +436,63 @@ function przypadki(p, n) {
       await p.kliknij('#terminal');
       await wpisz('\r');
       await sprawdzKoniec('the exercise', 0, 'Gotowe');
+    } },
+    // Keys as in a page: Tab leaves the terminal, and the line keeps what was typed; once the
+    // view shows, the arrows step it from the terminal; the instruction says what to do now.
+    // Eight restarts, each with an example list, and a resize narrow and back while scrolled up:
+    // each leaves the terminal at its full height at a restart and showing its end.
+    { nazwa: 'Tab, the arrows at once, restarts and resizes', silniki: wszystkie, przebieg: async () => {
+      const terminalu = () => p.ocen(() => {
+        const b = window.terminal.buffer.active;
+        return { wiersze: window.terminal.rows, gora: b.viewportY, dol: b.baseY,
+                 fokus: document.activeElement === window.terminal.textarea,
+                 instrukcja: document.getElementById('instrukcja').textContent };
+      });
+      await zacznijOdNowa();
+      const pelne = (await terminalu()).wiersze;
+      if (!(await terminalu()).instrukcja.startsWith('Kliknij czarne pole poniżej, wpisz liczby')) blad(`the instruction: ${(await terminalu()).instrukcja}`);
+      await p.kliknij('#terminal');
+      await wpisz('4 2');
+      await p.klawisz('Tab');
+      if ((await terminalu()).fokus || (await wierszZachety()) !== '4 2') blad(`Tab stayed in the terminal: ${await wierszZachety()}`);
+      await p.kliknij('#terminal');
+      await wpisz(' 3\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      await p.kliknij('#terminal');
+      await p.klawisz('ArrowRight');
+      await p.klawisz('ArrowRight');
+      if (!(await widok()).licznik.startsWith('Krok 2 z') || !(await terminalu()).instrukcja.includes('krok po kroku')) {
+        blad(`the arrows from the terminal: ${(await widok()).licznik}, ${(await terminalu()).instrukcja}`);
+      }
+      await wpisz('\r');
+      await sprawdzKoniec('Tab and the arrows', 0, 'Gotowe');
+      if (!(await terminalu()).instrukcja.startsWith('Lekcja skończona.')) blad(`the instruction at the end: ${(await terminalu()).instrukcja}`);
+      const naKoncu = async (kiedy) => {
+        await czekaj(`the terminal's end ${kiedy}`, async () => { const t = await terminalu(); return t.gora === t.dol; }, 5)
+          .catch(async () => blad(`${kiedy}: the terminal shows ${JSON.stringify(await terminalu())}`));
+      };
+      for (let runda = 1; runda <= 8; runda++) {
+        await zacznijOdNowa();
+        await czekaj(`the full height at restart ${runda}`, async () => (await terminalu()).wiersze === pelne, 5)
+          .catch(async () => blad(`restart ${runda}: ${JSON.stringify(await terminalu())}, not ${pelne} rows`));
+        await p.kliknij('#przyklady button[data-rodzaj="losowa"]');
+        await p.kliknij('#terminal');
+        await wpisz('\r');
+        await czekajNaEkran(zachetaKoncowa);
+        await naKoncu(`after restart ${runda}`);
+        await wpisz('\r');
+        await sprawdzKoniec(`restart ${runda}`, 0, 'Gotowe');
+      }
+      try {
+        await p.ocen(() => window.terminal.scrollToTop());
+        await p.rozmiar(500, 900);
+        await naKoncu('at 500 pixels');
+        await p.ocen(() => window.terminal.scrollToTop());
+        await p.rozmiar(1300, 900);
+        await naKoncu('back at 1300 pixels');
+      } finally {
+        await p.rozmiar(1300, 900);
+      }
     } },
     // The trace line by line of 3 1 2, switched on by its box: every line the program runs, in
     // its order, lit in the code and in the pseudocode, with i, j and klucz in the variables'
@@ -621,6 +680,33 @@ function przypadki(p, n) {
           tabela[0][3] !== 0 || tabela[2][2] !== 45 || tabela[2][3] !== 45 || tabela[2][5] !== 45) {
         blad(`the chart's table: ${JSON.stringify(tabela)}, ${kropki} points`);
       }
+      // A lesson of 200 numbers keeps the three of 10 apart: the axes are logarithmic, with
+      // labelled ticks, and the chart takes most of its section's width.
+      await zacznijOdNowa();
+      await wklej(Array.from({ length: 200 }, (_, i) => (i * 37) % 199).join(' ') + '\n');
+      await czekajNaEkran(zachetaKoncowa);
+      await wpisz('\r');
+      await sprawdzKoniec('200 numbers', 0, 'Gotowe');
+      // Each point with its lesson's n and comparisons, from the table beside it.
+      const wykres = await p.ocen(() => ({
+        punkty: Array.from(document.querySelectorAll('#koszt-wykres circle')).map((c, i) => {
+          const r = c.getBoundingClientRect();
+          const w = document.querySelectorAll('#koszt-tabela tbody tr')[i].cells;
+          return [r.x + r.width / 2, r.y + r.height / 2, Number(w[1].textContent.replace(/\s/g, '')),
+                  Number(w[2].textContent.replace(/\s/g, ''))];
+        }),
+        podpisy: Array.from(document.querySelectorAll('#koszt-wykres text')).map((t) => t.textContent),
+        szerokosc: document.querySelector('#koszt-wykres svg').getBoundingClientRect().width / document.getElementById('koszt').clientWidth,
+      }));
+      // Lessons whose counts differ by a half or more stand apart (two random lists of 10 may
+      // differ by a comparison or two, which no scale tells apart).
+      const rozne = (a, b) => a[2] !== b[2] || Math.max(a[3], b[3]) >= 1.5 * Math.max(1, Math.min(a[3], b[3]));
+      const odstepy = wykres.punkty.flatMap((a, i) => wykres.punkty.slice(i + 1).filter((b) => rozne(a, b))
+        .map((b) => Math.hypot(a[0] - b[0], a[1] - b[1])));
+      if (wykres.punkty.length !== 4 || Math.min(...odstepy) < 8 || wykres.szerokosc < 0.6 ||
+          !['1', '10', '100'].every((t) => wykres.podpisy.includes(t))) {
+        blad(`the chart of 10, 10, 10 and 200 numbers: ${JSON.stringify(wykres)}, the points ${odstepy.map(Math.round)} px apart`);
+      }
       await p.ocen(() => document.getElementById('koszt').scrollIntoView());
       await sprawdzDostepnosc(p, 'with the chart of the cost');
       await p.zrzut(path.join(katalogWynikow, `koszt-${silnik}.png`));
@@ -642,7 +728,7 @@ function przypadki(p, n) {
         ['77', null, '77'], [['Escape'], null, ''],
         ['12 34', null, '12 34'], [ctrl('u'), null, ''],
         ['x1 2', null, 'x1 2'], [['Home'], null, 'x1 2'], [['Delete'], null, '1 2'],
-        ['3 ', null, '3 1 2'], [['End'], null, '3 1 2'], [['Tab'], null, '3 1 2^I'],
+        ['3 ', null, '3 1 2'], [['End'], null, '3 1 2'], [{ wklej: '\t' }, null, '3 1 2^I'],
         [['Backspace'], null, '3 1 2'], ['9', null, '3 1 29'], [['ArrowLeft'], null, '3 1 29'],
         [['ArrowLeft'], null, '3 1 29'], [['ArrowRight'], null, '3 1 29'],
         [['Backspace'], null, '3 1 9'], ['2', null, '3 1 29'], [['Delete'], null, '3 1 2'],

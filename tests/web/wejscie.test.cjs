@@ -20,19 +20,19 @@ test('typed text is split at line ends and the editing controls', () => {
 });
 
 test('keys: the editing keys edit, copying and pasting stay the browser\'s', () => {
-  const k = (key, inne = {}) => Wejscie.dzialanieKlawisza({ key, ...inne }, false, true);
+  const k = (key, inne = {}) => Wejscie.dzialanieKlawisza({ key, ...inne }, false);
   assert.strictEqual(k('Enter'), 'enter');
   assert.strictEqual(k('Home'), 'naPoczatek');
   assert.strictEqual(k('Escape'), 'wyczysc');
   assert.strictEqual(k('c', { ctrlKey: true }), 'przerwij');
-  assert.strictEqual(Wejscie.dzialanieKlawisza({ key: 'c', ctrlKey: true }, true, true), 'przegladarka');
+  assert.strictEqual(Wejscie.dzialanieKlawisza({ key: 'c', ctrlKey: true }, true), 'przegladarka');
   assert.strictEqual(k('v', { ctrlKey: true }), 'przegladarka');
   assert.strictEqual(k('Insert', { shiftKey: true }), 'przegladarka');
   assert.strictEqual(k('d', { ctrlKey: true }), 'koniecWejscia');
   assert.strictEqual(k('ArrowUp'), 'przegladarka');
   assert.strictEqual(k('F2'), 'przegladarka');
   assert.strictEqual(k('5'), undefined);
-  assert.strictEqual(k('Tab'), undefined);
+  assert.strictEqual(k('Tab'), 'przegladarka');
   assert.strictEqual(k('Tab', { shiftKey: true }), 'przegladarka');
   assert.strictEqual(k('a', { isComposing: true }), undefined);
 });

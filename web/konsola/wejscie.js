@@ -6,9 +6,10 @@ var KonsolaWejscie = (function (Linia) {
   // What a key does, by its KeyboardEvent fields, before xterm.js turns it into a sequence: the
   // name of an edit of the line ('usunPrzed', 'wLewo', …), 'enter', 'koniecWejscia' (Ctrl-D),
   // 'przerwij' (Ctrl+C with nothing selected), 'przegladarka' for what the browser does itself
-  // (copying, pasting, leaving with Shift+Tab or at the end, the keys that do nothing here),
+  // (copying, pasting, leaving with Tab and Shift+Tab as any field of a page, the keys that do
+  // nothing here),
   // or undefined for xterm.js, whose text of a character or a composition comes to tekst().
-  function dzialanieKlawisza(z, zaznaczenie, trwa) {
+  function dzialanieKlawisza(z, zaznaczenie) {
     if (z.isComposing || z.keyCode === 229) return undefined;
     var klawisz = z.key.length === 1 ? z.key.toLowerCase() : z.key;
     if (z.metaKey && (klawisz === 'c' || klawisz === 'v')) return 'przegladarka';
@@ -28,7 +29,7 @@ var KonsolaWejscie = (function (Linia) {
     case 'Home': return 'naPoczatek';
     case 'End': return 'naKoniec';
     case 'Escape': return 'wyczysc';
-    case 'Tab': return z.shiftKey || !trwa ? 'przegladarka' : undefined; // Shift+Tab leaves
+    case 'Tab': return 'przegladarka'; // a pasted tab still reaches the program
     case 'Dead': case 'Process': case 'Unidentified': case 'AltGraph': case 'Shift':
     case 'Control': case 'Alt': case 'Meta': case 'CapsLock':
       return undefined;

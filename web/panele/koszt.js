@@ -14,7 +14,7 @@ var Koszt = (function () {
     return x < 1e5 ? liczba(x) : x.toLocaleString('pl-PL', { notation: 'compact', maximumFractionDigits: 1 });
   };
   var najlepszy = function (n) { return Math.max(0, n - 1); };
-  var najgorszy = function (n) { return n * (n - 1) / 2; };
+  var najgorszy = function (n) { return Math.max(0, n * (n - 1) / 2); };
 
   function element(nazwa, atrybuty, rodzic) {
     var e = document.createElementNS(svg, nazwa);
@@ -23,34 +23,44 @@ var Koszt = (function () {
     return e;
   }
 
+  // Both axes are logarithmic, from 1 to the power of ten above the longest list and above its
+  // worst case, so that a lesson of 10 numbers and one of 10,000 stay apart; comparisons go as
+  // 1 + c, which puts a list of one number (no comparison) on the floor.
   function narysuj() {
-    // The axes run from 0 to the longest list (at least 10) and to its worst case.
-    var szer = 360, wys = 230, lewo = 64, prawo = 344, gora = 14, dol = 194;
-    var nMax = Math.max(10, Math.max.apply(null, lekcje.map(function (l) { return l.n; })));
-    var cMax = najgorszy(nMax);
-    var x = function (n) { return (lewo + (prawo - lewo) * n / nMax).toFixed(1); };
-    var y = function (c) { return (dol - (dol - gora) * c / cMax).toFixed(1); };
+    var szer = 900, wys = 280, lewo = 86, prawo = 880, gora = 16, dol = 232;
+    var potega = function (x) { return Math.pow(10, Math.max(1, Math.ceil(Math.log10(x)))); };
+    var nMax = potega(Math.max.apply(null, lekcje.map(function (l) { return Math.max(2, l.n); })));
+    var cMax = potega(1 + najgorszy(Math.max.apply(null, lekcje.map(function (l) { return l.n; }))));
+    var x = function (n) { return (lewo + (prawo - lewo) * Math.log10(Math.max(1, n)) / Math.log10(nMax)).toFixed(1); };
+    var y = function (c) { return (dol - (dol - gora) * Math.log10(1 + c) / Math.log10(cMax)).toFixed(1); };
     var rysunek = document.createElementNS(svg, 'svg');
     rysunek.setAttribute('viewBox', '0 0 ' + szer + ' ' + wys);
     rysunek.setAttribute('aria-hidden', 'true');
-    element('path', { class: 'os', d: 'M' + lewo + ' ' + gora + 'V' + dol + 'H' + prawo }, rysunek);
-    [[0, lewo, 'start'], [nMax, prawo, 'end']].forEach(function (z) {
-      element('text', { x: z[1], y: dol + 16, 'text-anchor': z[2] }, rysunek).textContent = naOsi(z[0]);
-    });
-    element('text', { x: (lewo + prawo) / 2, y: dol + 32, 'text-anchor': 'middle' }, rysunek).textContent = 'długość listy (n)';
-    [[0, dol], [cMax, gora + 8]].forEach(function (z) {
-      element('text', { x: lewo - 6, y: z[1], 'text-anchor': 'end' }, rysunek).textContent = naOsi(z[0]);
-    });
-    var opisOsi = element('text', { x: 14, y: (gora + dol) / 2, 'text-anchor': 'middle',
-                                    transform: 'rotate(-90 14 ' + (gora + dol) / 2 + ')' }, rysunek);
-    opisOsi.textContent = 'porównania';
-    var krzywa = [];
-    for (var k = 0; k <= 48; k++) {
-      var n = 1 + (nMax - 1) * k / 48;
-      krzywa.push(x(n) + ' ' + y(najgorszy(n)));
+    // A tick and its label at each power of ten, and a faint line across.
+    for (var n = 1; n <= nMax; n *= 10) {
+      element('path', { class: 'siatka', d: 'M' + x(n) + ' ' + gora + 'V' + dol }, rysunek);
+      element('text', { x: x(n), y: dol + 18, 'text-anchor': 'middle' }, rysunek).textContent = naOsi(n);
     }
-    element('path', { class: 'najgorszy', d: 'M' + krzywa.join('L') }, rysunek);
-    element('path', { class: 'najlepszy', d: 'M' + x(1) + ' ' + y(0) + 'L' + x(nMax) + ' ' + y(najlepszy(nMax)) }, rysunek);
+    for (var c = 1; c <= cMax; c *= 10) {
+      var wartosc = c === 1 ? 0 : c;
+      element('path', { class: 'siatka', d: 'M' + lewo + ' ' + y(wartosc) + 'H' + prawo }, rysunek);
+      element('text', { x: lewo - 8, y: Number(y(wartosc)) + 4, 'text-anchor': 'end' }, rysunek).textContent = naOsi(wartosc);
+    }
+    element('path', { class: 'os', d: 'M' + lewo + ' ' + gora + 'V' + dol + 'H' + prawo }, rysunek);
+    element('text', { x: (lewo + prawo) / 2, y: dol + 40, 'text-anchor': 'middle' }, rysunek).textContent =
+      'długość listy (n), skala logarytmiczna';
+    var opisOsi = element('text', { x: 16, y: (gora + dol) / 2, 'text-anchor': 'middle',
+                                    transform: 'rotate(-90 16 ' + (gora + dol) / 2 + ')' }, rysunek);
+    opisOsi.textContent = 'porównania, skala logarytmiczna';
+    var najlepsza = [];
+    var najgorsza = [];
+    for (var k = 0; k <= 96; k++) {
+      var m = Math.pow(nMax, k / 96);
+      najlepsza.push(x(m) + ' ' + y(najlepszy(m)));
+      if (1 + najgorszy(m) <= cMax) najgorsza.push(x(m) + ' ' + y(najgorszy(m))); // up to the chart's top
+    }
+    element('path', { class: 'najgorszy', d: 'M' + najgorsza.join('L') }, rysunek);
+    element('path', { class: 'najlepszy', d: 'M' + najlepsza.join('L') }, rysunek);
     lekcje.forEach(function (l, i) {
       var ostatnia = i === lekcje.length - 1;
       var punkt = element('circle', { class: 'punkt' + (ostatnia ? ' ostatni' : ''), cx: x(l.n), cy: y(l.porownania),
