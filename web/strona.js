@@ -38,9 +38,23 @@
   var biezaca = null;
   var widokSortu = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
   Panele.podlacz(widokSortu);
-  Uklad.podlacz(terminal, function () { return konsola; }, kolejka);
+  Uklad.podlacz(terminal, function () { return konsola; }, kolejka, najmniejRzedow);
 
   function trwa() { return biezaca !== null && biezaca.status === null; }
+
+  // Eight rows; once the sort is on show, the rows from the sorted list's caption to the cursor
+  // are enough, so that the view has the room.
+  function najmniejRzedow() {
+    if (biezaca === null || !biezaca.pokazana) return 8;
+    var b = terminal.buffer.active;
+    var podpis = biezaca.zapis.sortowanie().podpis.replace(/\x1b\[[0-9;]*m/g, ''); // as drawn, without colours
+    var kursor = b.baseY + b.cursorY;
+    for (var y = kursor; y >= Math.max(0, kursor - 8); y--) {
+      var linia = b.getLine(y);
+      if (linia && !linia.isWrapped && linia.translateToString(true).indexOf(podpis) === 0) return kursor - y + 1;
+    }
+    return 8;
+  }
 
   // ---- Typed text and pastes, as the console layer takes them.
   terminal.onData(function (dane) {
@@ -131,6 +145,7 @@
     el('status').textContent = Zapis.slowaKonca(status, konsola.wejscieZamkniete());
     el('od-nowa').hidden = false;
     instrukcja('koniec');
+    Uklad.dopasuj(); // room for the end's words
   }
 
   // Starts a lesson in a fresh instance of the program: it keeps no state between runs. What the
@@ -171,7 +186,7 @@
     el('przyklady').hidden = true; // the list has been read
     widokSortu.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
     instrukcja('kroki');
-    Uklad.dopasuj();
+    kolejka.dopisz(function () { Uklad.dopasuj(); }); // once the sorted list is drawn
   }
 
   // The lesson's program, whose output and reads go to the lesson while it is the running one.

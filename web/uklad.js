@@ -7,6 +7,7 @@ var Uklad = (function () {
   var terminal = null;
   var konsola = null; // gives the running lesson's console
   var kolejka = null;
+  var najmniej = null; // gives the fewest rows the terminal may have now
 
   // The width the terminal's columns may take: the page's, less its padding, the terminal's and
   // its outline.
@@ -47,7 +48,7 @@ var Uklad = (function () {
   // 120 columns, the texts' width, at the largest font from 12 to 28 pixels that fits them;
   // where even the smallest does not, as many columns as fit, and the rows wrap as on a narrow
   // console. As many rows as fit the window under the terminal's top, with room for what is
-  // marked to show with it, at least 8. Follows the window and the zoom.
+  // marked to show with it, at least najmniej(). Follows the window and the zoom.
   function dopasuj(glebokosc) {
     // Measured anew after each change: a font's cells do not scale exactly with its size.
     var najwieksza = 28;
@@ -69,7 +70,7 @@ var Uklad = (function () {
       var kolumny = Math.max(20, Math.min(120, Math.floor(wolne / (kolumna * nowa))));
       var gora = terminal.element.parentElement.getBoundingClientRect().top + window.scrollY + 8;
       var ponizej = 8 /* the terminal's padding */ + ponizejTerminala();
-      var rzedy = Math.max(8, Math.floor((window.innerHeight - gora - ponizej) / wiersz));
+      var rzedy = Math.max(najmniej(), Math.floor((window.innerHeight - gora - ponizej) / wiersz));
       if (kolumny === terminal.cols && rzedy === terminal.rows) break;
       // In the output's turn, with the line being typed drawn anew at the new size; measured
       // again once it is done.
@@ -86,12 +87,13 @@ var Uklad = (function () {
 
   return {
     pierwszaCzcionka: pierwszaCzcionka,
-    // Takes charge of `t`'s size: `dajKonsole()` gives the running lesson's console, and `k` is
-    // the terminal's output queue.
-    podlacz: function (t, dajKonsole, k) {
+    // Takes charge of `t`'s size: `dajKonsole()` gives the running lesson's console, `k` is the
+    // terminal's output queue, and `dajNajmniej()` the fewest rows it may have now.
+    podlacz: function (t, dajKonsole, k, dajNajmniej) {
       terminal = t;
       konsola = dajKonsole;
       kolejka = k;
+      najmniej = dajNajmniej;
       window.addEventListener('resize', function () { dopasuj(); });
     },
     dopasuj: function () { dopasuj(); },

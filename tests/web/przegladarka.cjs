@@ -886,56 +886,71 @@ function przypadki(p, n) {
       await wpisz(ctrl('u'), '4\r', '\r');
       await sprawdzKoniec('copy and paste', 0, 'Gotowe');
     } },
-    // A classroom's screens: once "5 3 8 1" is sorted, the sorted list and the view's board,
-    // sentence and "Krok naprzód" are all on the screen, the page not scrolled; the view's type
-    // follows the terminal's; a box that nothing has touched keeps its bar's height; and once the
-    // lesson is over, the end message and the button show too.
+    // A classroom's screens, as the browser leaves them (a 1366 × 768 laptop, a 1280 × 800 one,
+    // a Full HD projector, and 1920 × 1080 at 150 % zoom): once 6 and then 10 numbers are sorted,
+    // at every fifth step, the terminal's row with the sorted list, the board, the sentence,
+    // "Krok naprzód" and the lit line of code are all on the screen, the page not scrolled; the
+    // view's type follows the terminal's; a box that nothing has touched keeps its bar's height;
+    // and once the lesson is over, the end message and the button show too.
     { nazwa: "a classroom's screens", silniki: wszystkie, przebieg: async () => {
       try {
-        for (const [szer, wys, najmniejszaCzcionka] of [[1366, 768, 16], [1920, 1080, 22], [1280, 800, 14]]) {
+        for (const [szer, wys, najmniejszaCzcionka] of [[1366, 657, 16], [1280, 689, 14], [1920, 969, 22], [1280, 646, 14]]) {
           await p.rozmiar(szer, wys);
-          await p.otworz(adres);
-          await czekajNaEkran(zacheta);
-          await p.kliknij('#terminal');
-          await wpisz('5 3 8 1\r');
-          await czekaj('the view of the steps', async () => (await widok()).widac, 10);
-          const naEkranie = () => p.ocen(() => {
-            const b = window.terminal.buffer.active;
-            let lista = false;
-            for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
-              if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane')) lista = true;
+          for (const lista of [[5, 3, 8, 1, 9, 2], [12, 45, 7, 88, 3, 61, 29, 90, 14, 5]]) {
+            await p.otworz(adres);
+            await czekajNaEkran(zacheta);
+            await p.kliknij('#terminal');
+            await wpisz(lista.join(' ') + '\r');
+            await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+            const naEkranie = () => p.ocen(() => {
+              const b = window.terminal.buffer.active;
+              let lista = false;
+              for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
+                if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane')) lista = true;
+              }
+              const wOknie = (e) => {
+                if (e === null) return true;
+                const r = e.getBoundingClientRect();
+                return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+              };
+              const px = (s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize);
+              const el = (id) => document.getElementById(id);
+              return { lista, plansza: wOknie(el('kroki-plansza')), zdanie: wOknie(el('kroki-zdanie')),
+                       naprzod: wOknie(el('kroki-naprzod')), kod: wOknie(document.querySelector('#kod-linie .biezacy')),
+                       dolNaprzod: Math.round(el('kroki-naprzod').getBoundingClientRect().bottom), okno: innerHeight,
+                       przewiniete: scrollY, kolumny: window.terminal.cols, czcionka: window.terminal.options.fontSize,
+                       tekst: px('#kroki-zdanie'), wartosc: px('.pudelko .wartosc'), nr: px('.pudelko .indeks') };
+            });
+            const dobrze = (e) => e.lista && e.plansza && e.zdanie && e.naprzod && e.kod && e.przewiniete === 0 &&
+              e.kolumny === 120 && e.czcionka >= najmniejszaCzcionka && e.tekst >= 0.8 * e.czcionka &&
+              e.wartosc >= 0.8 * e.czcionka && e.nr >= 12;
+            const wynik = await czekaj(`at ${szer} × ${wys} the sorted list and the view together`,
+              async () => dobrze(await naEkranie()), 5).catch((e) => e);
+            await new Promise((r) => setTimeout(r, 300)); // WebKitGTK's picture lags its page
+            await p.zrzut(path.join(katalogWynikow, `klasa-${szer}x${wys}-${lista.length}-${silnik}.png`));
+            if (wynik instanceof Error) blad(`${wynik.message.split('\n')[0]}: ${JSON.stringify(await naEkranie())}`);
+            console.log(`${silnik}: at ${szer} × ${wys}, ${lista.length} numbers: "Krok naprzód" ends at ${(await naEkranie()).dolNaprzod} px`);
+            // Every fifth step, and the last: still all on the screen; the box that starts last is
+            // untouched until the last pass, its bar as high at every step before.
+            const kroki = (await p.ocen(() => window.lekcja.widok())).kroki;
+            const wysokosci = [];
+            for (let krok = 1; krok <= kroki; krok++) {
+              await p.kliknij('#kroki-naprzod');
+              if (krok < kroki - 2 * lista.length) {
+                wysokosci.push(await p.ocen((nr) => Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko'))
+                  .find((b) => b.querySelector('.indeks').textContent === nr).querySelector('.slupek').offsetHeight, `nr ${lista.length}`));
+              }
+              if (krok % 5 !== 0 && krok !== kroki) continue;
+              const e = await naEkranie();
+              if (!dobrze(e)) blad(`at ${szer} × ${wys}, ${lista.length} numbers, step ${krok}: ${JSON.stringify(e)}`);
             }
-            const wOknie = (id) => {
-              const r = document.getElementById(id).getBoundingClientRect();
-              return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
-            };
-            const px = (s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize);
-            return { lista, plansza: wOknie('kroki-plansza'), zdanie: wOknie('kroki-zdanie'),
-                     naprzod: wOknie('kroki-naprzod'), przewiniete: scrollY, kolumny: window.terminal.cols,
-                     czcionka: window.terminal.options.fontSize, tekst: px('#kroki-zdanie'),
-                     wartosc: px('.pudelko .wartosc'), nr: px('.pudelko .indeks') };
-          });
-          const dobrze = (e) => e.lista && e.plansza && e.zdanie && e.naprzod && e.przewiniete === 0 &&
-            e.kolumny === 120 && e.czcionka >= najmniejszaCzcionka && e.tekst >= 0.8 * e.czcionka &&
-            e.wartosc >= 0.8 * e.czcionka && e.nr >= 12;
-          const wynik = await czekaj(`at ${szer} × ${wys} the sorted list and the view together`,
-            async () => dobrze(await naEkranie()), 5).catch((e) => e);
-          await new Promise((r) => setTimeout(r, 300)); // WebKitGTK's picture lags its page
-          await p.zrzut(path.join(katalogWynikow, `klasa-${szer}x${wys}-${silnik}.png`));
-          if (wynik instanceof Error) blad(`${wynik.message.split('\n')[0]}: ${JSON.stringify(await naEkranie())}`);
-          // "1" (nr 4) is untouched until the last pass: its bar stays as high at every step.
-          const wysokosci = [];
-          for (let krok = 0; krok < 8; krok++) {
-            wysokosci.push(await p.ocen(() => Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko'))
-              .find((b) => b.querySelector('.indeks').textContent === 'nr 4').querySelector('.slupek').offsetHeight));
-            await p.kliknij('#kroki-naprzod');
+            if (new Set(wysokosci).size > 1) blad(`at ${szer} × ${wys} an untouched bar changes height: ${wysokosci}`);
+            await p.kliknij('#terminal');
+            await wpisz('\r');
+            await sprawdzKoniec(`${szer} × ${wys}`, 0, 'Gotowe');
+            const koniec = await p.ocen(() => document.getElementById('od-nowa').getBoundingClientRect().bottom <= innerHeight);
+            if (!koniec) blad(`at ${szer} × ${wys} the end's button is below the window`);
           }
-          if (new Set(wysokosci).size !== 1) blad(`at ${szer} × ${wys} an untouched bar changes height: ${wysokosci}`);
-          await p.kliknij('#terminal');
-          await wpisz('\r');
-          await sprawdzKoniec(`${szer} × ${wys}`, 0, 'Gotowe');
-          const koniec = await p.ocen(() => document.getElementById('od-nowa').getBoundingClientRect().bottom <= innerHeight);
-          if (!koniec) blad(`at ${szer} × ${wys} the end's button is below the window`);
         }
       } finally {
         await p.rozmiar(1300, 900);
