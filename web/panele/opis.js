@@ -1,14 +1,16 @@
 // The section of the steps: shown once a lesson has sorted, with the sentence that introduces the
-// sort; the board and the code only where the steps are shown. Where the section does not fit on
-// the screen under the terminal (a phone), a link under the terminal leads to it.
+// sort; the board and the code only where the steps are shown. Where the board and its step
+// buttons do not fit on the screen under the terminal (a phone), a link under the terminal leads
+// to them.
 var Opis = (function () {
   'use strict';
 
   var el = function (id) { return document.getElementById(id); };
 
   function odnosnik() {
-    var sekcja = el('kroki');
-    el('do-krokow').hidden = sekcja.hidden || sekcja.getBoundingClientRect().bottom <= window.innerHeight;
+    var widok = el('kroki-widok');
+    el('do-krokow').hidden = el('kroki').hidden || widok.hidden ||
+      el('kroki-naprzod').getBoundingClientRect().bottom <= window.innerHeight;
   }
 
   el('do-krokow').addEventListener('click', function (z) {
