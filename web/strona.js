@@ -38,23 +38,11 @@
   var biezaca = null;
   var widokSortu = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
   Panele.podlacz(widokSortu);
-  Uklad.podlacz(terminal, function () { return konsola; }, kolejka, najmniejRzedow);
+  Uklad.podlacz(terminal, function () { return konsola; }, kolejka, function () {
+    return biezaca !== null && biezaca.pokazana ? biezaca.zapis.sortowanie().podpis : null;
+  });
 
   function trwa() { return biezaca !== null && biezaca.status === null; }
-
-  // Eight rows; once the sort is on show, the rows from the sorted list's caption to the cursor
-  // are enough, so that the view has the room.
-  function najmniejRzedow() {
-    if (biezaca === null || !biezaca.pokazana) return 8;
-    var b = terminal.buffer.active;
-    var podpis = biezaca.zapis.sortowanie().podpis.replace(/\x1b\[[0-9;]*m/g, ''); // as drawn, without colours
-    var kursor = b.baseY + b.cursorY;
-    for (var y = kursor; y >= Math.max(0, kursor - 8); y--) {
-      var linia = b.getLine(y);
-      if (linia && !linia.isWrapped && linia.translateToString(true).indexOf(podpis) === 0) return kursor - y + 1;
-    }
-    return 8;
-  }
 
   // ---- Typed text and pastes, as the console layer takes them.
   terminal.onData(function (dane) {
@@ -225,42 +213,8 @@
     doLinii();
   });
 
-  // For tests: the bytes the running lesson's program wrote, and its exit status (null while
-  // it runs; 130 after Ctrl+C, -1 after a fault).
-  window.lekcja = {
-    wyjscie: function () { return biezaca.zapis.wyjscie(); },
-    status: function () { return biezaca.status; },
-    // The sort's recorded steps, oldest first: rodzaj, the list after the step (tablica), the
-    // key held aside (klucz, or null), and pozycja; none for a list too long to show.
-    kroki: function () { return biezaca.zapis.kroki(); },
-    // The page's sort's summary (Zapis), null before the sort.
-    sortowanie: function () { return biezaca.zapis.sortowanie(); },
-    // The view of the steps, null while it shows none: the state on show (krok) of all (kroki),
-    // the lit line of code as it stands in the file (linia), the counts so far, the sentence on
-    // show (zdanie), the variables i, j and klucz (null where one does not exist), and the
-    // exercise, null outside it: its question (null while none waits),
-    // its places' names, and the answers right (trafione) and given (przebiegi).
-    widok: function () {
-      var w = widokSortu.widok();
-      if (w.stan === null) return null;
-      var cw = w.cwiczenie;
-      var z = w.stan.zmienne;
-      return {
-        krok: w.krok, kroki: w.ostatni, zdanie: w.stan.zdanie, zmienne: { i: z.i, j: z.j, klucz: z.klucz },
-        linia: w.wiersz === null ? null : KodSortowania.linie[KodSortowania.wiersze[w.wiersz]].tekst.trim(),
-        porownania: w.stan.porownania, przesuniecia: w.stan.przesuniecia,
-        cwiczenie: cw === null ? null : {
-          pytanie: cw.otwarte ? cw.zdanie : null, miejsca: cw.miejsca, trafione: cw.trafione, przebiegi: cw.odpowiedzi,
-        },
-      };
-    },
-    // Answers the exercise's question with place `miejsce` (0: the front); false where none waits.
-    odpowiedz: function (miejsce) { return widokSortu.odpowiedz(miejsce); },
-    // Moves the view by `delta` states, clamped at both ends, as the arrow keys do.
-    przejdz: function (delta) { widokSortu.przesun(delta); },
-    // Switches the trace line by line on (true) or off.
-    wiersze: function (wlacz) { widokSortu.ustawWiersze(wlacz); },
-  };
+  // For tests and benchmarks (web/haki.js).
+  window.lekcja = Haki.nowe(function () { return biezaca; }, widokSortu);
 
   zacznij();
 })();

@@ -7,7 +7,7 @@ var Uklad = (function () {
   var terminal = null;
   var konsola = null; // gives the running lesson's console
   var kolejka = null;
-  var najmniej = null; // gives the fewest rows the terminal may have now
+  var podpis = null; // gives the sorted list's caption once the sort is on show, else null
 
   // The width the terminal's columns may take: the page's, less its padding, the terminal's and
   // its outline.
@@ -34,6 +34,21 @@ var Uklad = (function () {
       razem += e.offsetHeight + parseFloat(styl.marginTop) + parseFloat(styl.marginBottom);
     });
     return razem;
+  }
+
+  // Eight rows; once the sort is on show, the rows from the sorted list's caption to the cursor
+  // are enough, so that the view has the room.
+  function najmniej() {
+    var tekst = podpis();
+    if (tekst === null) return 8;
+    tekst = tekst.replace(/\x1b\[[0-9;]*m/g, ''); // as drawn, without its colours
+    var b = terminal.buffer.active;
+    var kursor = b.baseY + b.cursorY;
+    for (var y = kursor; y >= Math.max(0, kursor - 8); y--) {
+      var linia = b.getLine(y);
+      if (linia && !linia.isWrapped && linia.translateToString(true).indexOf(tekst) === 0) return kursor - y + 1;
+    }
+    return 8;
   }
 
   // The terminal shows its end, the lesson's latest text; every panel gets the terminal's font,
@@ -88,12 +103,13 @@ var Uklad = (function () {
   return {
     pierwszaCzcionka: pierwszaCzcionka,
     // Takes charge of `t`'s size: `dajKonsole()` gives the running lesson's console, `k` is the
-    // terminal's output queue, and `dajNajmniej()` the fewest rows it may have now.
-    podlacz: function (t, dajKonsole, k, dajNajmniej) {
+    // terminal's output queue, and `dajPodpis()` the caption of the sorted list once the sort is
+    // on show (null before).
+    podlacz: function (t, dajKonsole, k, dajPodpis) {
       terminal = t;
       konsola = dajKonsole;
       kolejka = k;
-      najmniej = dajNajmniej;
+      podpis = dajPodpis;
       window.addEventListener('resize', function () { dopasuj(); });
     },
     dopasuj: function () { dopasuj(); },

@@ -1,8 +1,9 @@
-// The view of a lesson's sort, without a DOM: the states of the recorded steps, the one on show,
-// playing them at the pace of reading, and the exercise "Sprawdź się". After every change each
+// The view of a lesson's sort, without a DOM: the states of the recorded steps, step by step or
+// line by line, the one on show, playing them at the pace of reading, and the exercise "Sprawdź
+// się" (Prowadzenie) that leads them. After every change each
 // listener gets one snapshot, widok(), and draws from it alone. Time comes from an injected clock,
 // so that node tests play the lesson with a fake one.
-var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
+var Lekcja = (function (Narracja, Prowadzenie, Przebiegi, Slad) {
   'use strict';
 
   var ostatniRodzaj = 'wstawienie'; // the kind of step that ends a pass: the key written
@@ -23,11 +24,7 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
     var odtwarzanie = null; // the timer while playing
     var tempo = 1; // the pace of reading: a factor of its time, 1 for "średnio"
     var przebiegami = false; // playing stops where a pass ends
-    // The exercise, while it runs: its passes (Cwiczenie.przebiegi), the one asked or played
-    // (numer), whether its question waits for an answer (otwarte), the places and the one chosen,
-    // the sentence on show, the answers right and given, the timer of the pass that plays, and
-    // whether the score is shown (koniec).
-    var cw = null;
+    var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
 
     function zmiana(powod) {
       var w = widok(powod);
@@ -42,11 +39,6 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       return Narracja.czasCzytania(zdanie, tempo);
     }
 
-    // The exercise's pace: the grade stays up to 2.5 s before its pass plays, and the pass plays at
-    // up to 1 s a step, so that the next question comes soon.
-    var najdluzejOcena = 2500;
-    var najdluzejKrok = 1000;
-
     function zatrzymaj() {
       if (odtwarzanie !== null) zegar.anuluj(odtwarzanie);
       odtwarzanie = null;
@@ -55,8 +47,8 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
     // Plays on, a state for the time its sentence takes to read; at the last, it stops after
     // that time, and with przebiegami where a pass ends. From the last state it starts again.
     function graj() {
-      if (stany.length === 0 || (cw !== null && !cw.koniec)) return;
-      if (cw !== null) zatrzymajPowtorke();
+      if (stany.length === 0 || prowadzi()) return;
+      if (cw !== null) cw.zatrzymaj();
       if (odtwarzanie !== null) {
         zatrzymaj();
         zmiana('gra');
@@ -81,25 +73,18 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       zmiana('krok');
     }
 
-    // A step back or forward, by the buttons or the arrow keys. In the exercise it chooses the
-    // place while a question waits (from none chosen: forward the front, back the key's own
-    // place), and forward skips the rest of a pass that plays; once the exercise is over, it
-    // steps as outside it.
+    // The exercise leads the view: it runs, and is not over.
+    function prowadzi() { return cw !== null && !cw.koniec(); }
+
+    // A step back or forward, by the buttons or the arrow keys; as the exercise says while it
+    // leads.
     function przesun(o) {
       if (stany.length === 0) return;
-      if (cw !== null && !cw.koniec) {
-        if (cw.otwarte) {
-          var ostatnie = cw.miejsca.length - 1;
-          cw.wybrane = cw.wybrane < 0 ? (o > 0 ? 0 : ostatnie) : Math.max(0, Math.min(ostatnie, cw.wybrane + o));
-          zmiana('wybor');
-        } else if (o > 0 && cw.czas !== null) {
-          zegar.anuluj(cw.czas);
-          idz(cw.przebiegi[cw.numer].koniec);
-          dalej();
-        }
+      if (prowadzi()) {
+        cw.przesun(o);
         return;
       }
-      if (cw !== null) zatrzymajPowtorke();
+      if (cw !== null) cw.zatrzymaj();
       zatrzymaj();
       idz(obecny + o);
       zmiana('krok');
@@ -114,8 +99,8 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
 
     // Shows step state `k` (an index of the states step by step), outside the exercise.
     function idzDo(k) {
-      if (stany.length === 0 || (cw !== null && !cw.koniec)) return;
-      if (cw !== null) zatrzymajPowtorke();
+      if (stany.length === 0 || prowadzi()) return;
+      if (cw !== null) cw.zatrzymaj();
       zatrzymaj();
       idz(stanKroku(k));
       zmiana('krok');
@@ -133,94 +118,21 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       zmiana('tryb');
     }
 
-    // ---- The exercise: a question at each pass, once the key is taken out; after the answer,
-    // the pass plays, and the next question follows.
+    // ---- The exercise, step by step.
     function zacznijCwiczenie() {
       if (stany.length === 0) return;
-      if (wiersze) ustawWiersze(false); // the exercise goes step by step
+      if (wiersze) ustawWiersze(false);
       zatrzymaj();
       porzucCwiczenie();
-      cw = { przebiegi: Cwiczenie.przebiegi(stany), numer: 0, otwarte: false, wybrane: -1, miejsca: [],
-             zdanie: '', trafione: 0, odpowiedzi: 0, czas: null, koniec: false, bledne: [] };
-      zapytaj();
-    }
-
-    function zapytaj() {
-      var przebieg = cw.przebiegi[cw.numer];
-      cw.otwarte = true;
-      cw.miejsca = Cwiczenie.miejsca(przebieg);
-      cw.wybrane = -1; // none, until the pupil chooses
-      cw.zdanie = Cwiczenie.pytanie(przebieg);
-      idz(przebieg.pytanie);
-      zmiana('pytanie');
-    }
-
-    // Answers the question with place `m` (0: the front): the grade, then the pass plays. False
-    // where no question waits.
-    function odpowiedz(m) {
-      if (cw === null || !cw.otwarte || !(m >= 0 && m < cw.miejsca.length)) return false;
-      var ocena = Cwiczenie.ocen(cw.przebiegi[cw.numer], m);
-      cw.otwarte = false;
-      cw.odpowiedzi++;
-      if (ocena.trafione) cw.trafione++;
-      else cw.bledne.push(cw.numer);
-      cw.zdanie = ocena.zdanie;
-      cw.czas = zegar.ustaw(dalej, Math.min(najdluzejOcena, czasCzytania(ocena.zdanie)));
-      zmiana('odpowiedz');
-      return true;
-    }
-
-    // The pass's next step in its time; at its end, the next question, or the score.
-    function dalej() {
-      var przebieg = cw.przebiegi[cw.numer];
-      cw.czas = null;
-      if (obecny < przebieg.koniec) {
-        cw.czas = zegar.ustaw(dalej, Math.min(najdluzejKrok, czasCzytania(stany[obecny + 1].zdanie)));
-        idz(obecny + 1);
-        zmiana('krok');
-        return;
-      }
-      cw.numer++;
-      if (cw.numer < cw.przebiegi.length) {
-        zapytaj();
-        return;
-      }
-      cw.koniec = true;
-      cw.zdanie = Cwiczenie.koniec(cw.trafione, cw.odpowiedzi);
-      zmiana('koniecCwiczenia');
-    }
-
-    // Once the exercise is over: plays pass `numer` again, from its question to its key written,
-    // at the exercise's pace.
-    function powtorz(numer) {
-      if (cw === null || !cw.koniec || !(numer >= 0 && numer < cw.przebiegi.length)) return;
-      zatrzymaj();
-      zatrzymajPowtorke();
-      var przebieg = cw.przebiegi[numer];
-      idz(przebieg.pytanie);
-      var nastepnyKrok = function () {
-        cw.czas = null;
-        if (obecny >= przebieg.koniec) {
-          zmiana('krok');
-          return;
-        }
-        idz(obecny + 1);
-        cw.czas = obecny < przebieg.koniec ? zegar.ustaw(nastepnyKrok, najdluzejKrok) : null;
-        zmiana('krok');
-      };
-      cw.czas = zegar.ustaw(nastepnyKrok, najdluzejKrok);
-      zmiana('krok');
-    }
-
-    function zatrzymajPowtorke() {
-      if (cw.czas !== null) zegar.anuluj(cw.czas);
-      cw.czas = null;
+      cw = Prowadzenie.nowe(zegar, { stany: function () { return stany; }, obecny: function () { return obecny; },
+                                     idz: idz, zmiana: zmiana, czasCzytania: czasCzytania });
+      cw.zacznij();
     }
 
     // Drops the exercise, if one runs; tells no listener.
     function porzucCwiczenie() {
       if (cw === null) return;
-      if (cw.czas !== null) zegar.anuluj(cw.czas);
+      cw.zatrzymaj();
       cw = null;
     }
 
@@ -258,20 +170,11 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
         // Which step buttons work: in the exercise the steps go as it leads, forward only while a
         // pass plays.
         mozna: {
-          wstecz: stan !== null && (cw === null || cw.koniec) && obecny > 0,
-          graj: stan !== null && (cw === null || cw.koniec),
-          naprzod: stan !== null && (cw !== null && !cw.koniec ? cw.czas !== null : obecny < ostatni),
+          wstecz: stan !== null && !prowadzi() && obecny > 0,
+          graj: stan !== null && !prowadzi(),
+          naprzod: stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
         },
-        cwiczenie: cw === null ? null : {
-          otwarte: cw.otwarte, miejsca: cw.otwarte ? cw.miejsca.slice() : [], wybrane: cw.wybrane,
-          zdanie: cw.zdanie, koniec: cw.koniec, trafione: cw.trafione, odpowiedzi: cw.odpowiedzi,
-          wynik: cw.koniec || cw.odpowiedzi === 0 ? '' : Cwiczenie.wynik(cw.trafione, cw.odpowiedzi),
-          // The passes answered wrongly, once the exercise is over: their numbers among the
-          // exercise's passes, for powtorz(), and their names.
-          bledne: !cw.koniec ? [] : cw.bledne.map(function (numer) {
-            return { numer: numer, nazwa: Cwiczenie.bledny(cw.przebiegi[numer]) };
-          }),
-        },
+        cwiczenie: cw === null ? null : cw.widok(),
       };
     }
 
@@ -312,8 +215,14 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
       graj: graj,
       cwiczenie: cwiczenie,
       zacznijCwiczenie: zacznijCwiczenie,
-      powtorz: powtorz,
-      odpowiedz: odpowiedz,
+      // Once the exercise is over, plays pass `numer` of it again.
+      powtorz: function (numer) {
+        if (cw === null) return;
+        zatrzymaj();
+        cw.powtorz(numer);
+      },
+      // Answers the exercise's question with place `m` (0: the front); false where none waits.
+      odpowiedz: function (m) { return cw !== null && cw.odpowiedz(m); },
       // The pace (a factor, 1 for "średnio") and whether playing stops where a pass ends.
       ustaw: function (noweTempo, poPrzebiegu) {
         tempo = noweTempo;
@@ -326,7 +235,7 @@ var Lekcja = (function (Narracja, Cwiczenie, Przebiegi, Slad) {
 
   return { nowa: nowa };
 })(typeof Narracja !== 'undefined' ? Narracja : require('./narracja.js'),
-   typeof Cwiczenie !== 'undefined' ? Cwiczenie : require('./cwiczenie.js'),
+   typeof Prowadzenie !== 'undefined' ? Prowadzenie : require('./prowadzenie.js'),
    typeof Przebiegi !== 'undefined' ? Przebiegi : require('./przebiegi.js'),
    typeof Slad !== 'undefined' ? Slad : require('./slad.js'));
 if (typeof module !== 'undefined') module.exports = Lekcja;

@@ -1,0 +1,49 @@
+// The page's hooks for tests and benchmarks, window.lekcja: what the running lesson's program
+// wrote and its exit status, its sort's steps and summary, and the view of the steps, read and
+// moved as a pupil's keys and buttons would.
+var Haki = (function () {
+  'use strict';
+
+  // The hooks over the running lesson, which `lekcja()` gives ({zapis, status}, as web/strona.js
+  // keeps it), and the lesson's view `widokSortu` (Lekcja.nowa). wyjscie(): the bytes the program
+  // wrote (Zapis); status(): its exit status (null while it runs; 130 after Ctrl+C, -1 after a
+  // fault).
+  function nowe(lekcja, widokSortu) {
+    return {
+      wyjscie: function () { return lekcja().zapis.wyjscie(); },
+      status: function () { return lekcja().status; },
+      // The sort's recorded steps, oldest first: rodzaj, the list after the step (tablica), the
+      // key held aside (klucz, or null), and pozycja; none for a list too long to show.
+      kroki: function () { return lekcja().zapis.kroki(); },
+      // The page's sort's summary (Zapis), null before the sort.
+      sortowanie: function () { return lekcja().zapis.sortowanie(); },
+      // The view of the steps, null while it shows none: the state on show (krok) of all (kroki),
+      // the lit line of code as it stands in the file (linia), the counts so far, the sentence on
+      // show (zdanie), the variables i, j and klucz (null where one does not exist), and the
+      // exercise, null outside it: its question (null while none waits), its places' names, and
+      // the answers right (trafione) and given (przebiegi).
+      widok: function () {
+        var w = widokSortu.widok();
+        var cw = w.cwiczenie;
+        if (w.stan === null) return null;
+        return {
+          krok: w.krok, kroki: w.ostatni, zdanie: w.stan.zdanie,
+          zmienne: { i: w.stan.zmienne.i, j: w.stan.zmienne.j, klucz: w.stan.zmienne.klucz },
+          linia: w.wiersz === null ? null : KodSortowania.linie[KodSortowania.wiersze[w.wiersz]].tekst.trim(),
+          porownania: w.stan.porownania, przesuniecia: w.stan.przesuniecia,
+          cwiczenie: cw === null ? null : {
+            pytanie: cw.otwarte ? cw.zdanie : null, miejsca: cw.miejsca, trafione: cw.trafione, przebiegi: cw.odpowiedzi,
+          },
+        };
+      },
+      // Answers the exercise's question with place `miejsce` (0: the front), false where none
+      // waits; moves the view by `delta` states, clamped at both ends, as the arrow keys do;
+      // switches the trace line by line on (true) or off.
+      odpowiedz: function (miejsce) { return widokSortu.odpowiedz(miejsce); },
+      przejdz: function (delta) { widokSortu.przesun(delta); },
+      wiersze: function (wlacz) { widokSortu.ustawWiersze(wlacz); },
+    };
+  }
+
+  return { nowe: nowe };
+})();
