@@ -1,6 +1,6 @@
 // The steps that the page's sort records for a list, as web/sortowanie_z_krokami.cpp hands them
-// to the page, the kinds named as src/numbers/kroki.hpp names them: a fixture for the node tests
-// of the lesson.
+// to the page, the kinds named as src/numbers/kroki.hpp names them, and the lines the sort runs:
+// fixtures for the tests of the lesson, under node and in the browsers.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -29,4 +29,36 @@ function kroki(lista) {
   return wynik;
 }
 
-module.exports = { kroki, rodzaje };
+// The lines the program runs for `lista`, in order, each {wiersz, i, j, klucz} with the values
+// after it (null where a variable does not exist): the sort of src/numbers/sortowanie.hpp run by
+// hand, a line at a time, its lines named as KodSortowania.wiersze names them.
+function wykonaneWiersze(lista) {
+  const t = [...lista];
+  const wynik = [];
+  const zapisz = (wiersz, i, j, klucz) => wynik.push({ wiersz, i, j, klucz });
+  let i = 1;
+  for (; i < t.length; i++) {
+    zapisz('petla', i, null, null);
+    zapisz('wywolanie', i, null, null);
+    const klucz = t[i];
+    zapisz(KLUCZ, i, null, klucz);
+    let j = i - 1;
+    zapisz('poczatekJ', i, j, klucz);
+    for (;;) {
+      zapisz('warunek', i, j, klucz);
+      if (!(j >= 0)) break;
+      zapisz(POROWNANIE, i, j, klucz);
+      if (!(klucz < t[j])) break;
+      t[j + 1] = t[j];
+      zapisz(PRZESUNIECIE, i, j, klucz);
+      --j;
+      zapisz('zmniejszenie', i, j, klucz);
+    }
+    t[j + 1] = klucz;
+    zapisz(WSTAWIENIE, i, j, klucz);
+  }
+  zapisz('petla', i, null, null);
+  return wynik;
+}
+
+module.exports = { kroki, rodzaje, wykonaneWiersze };

@@ -7,7 +7,7 @@ const assert = require('node:assert');
 const Lekcja = require('../../web/lekcja/lekcja.js');
 const Narracja = require('../../web/lekcja/narracja.js');
 const Zapis = require('../../web/lekcja/zapis.js');
-const { kroki, rodzaje } = require('./kroki_pomoc.cjs');
+const { kroki, rodzaje, wykonaneWiersze } = require('./kroki_pomoc.cjs');
 
 // A clock whose time passes only when the test says: uplyw(ms) runs every timer due by then, in
 // order of time.
@@ -274,42 +274,12 @@ test('the worksheet\'s page: upright for a short row, on its side and in blocks 
 // ---- The trace line by line.
 const Slad = require('../../web/lekcja/slad.js');
 
-// The lines the program runs for `lista`, in order, each with i, j and klucz after it: the sort of
-// src/numbers/sortowanie.hpp run by hand, a line at a time.
-function wykonaneWiersze(lista) {
-  const t = [...lista];
-  const wynik = [];
-  const zapisz = (wiersz, i, j, klucz) => wynik.push([wiersz, i, j, klucz].join(' '));
-  let i = 1;
-  for (; i < t.length; i++) {
-    zapisz('petla', i, null, null);
-    zapisz('wywolanie', i, null, null);
-    const klucz = t[i];
-    zapisz('klucz', i, null, klucz);
-    let j = i - 1;
-    zapisz('poczatekJ', i, j, klucz);
-    for (;;) {
-      zapisz('warunek', i, j, klucz);
-      if (!(j >= 0)) break;
-      zapisz('porownanie', i, j, klucz);
-      if (!(klucz < t[j])) break;
-      t[j + 1] = t[j];
-      zapisz('przesuniecie', i, j, klucz);
-      --j;
-      zapisz('zmniejszenie', i, j, klucz);
-    }
-    t[j + 1] = klucz;
-    zapisz('wstawienie', i, j, klucz);
-  }
-  zapisz('petla', i, null, null);
-  return wynik;
-}
-
 test('line by line: every line the program runs, in its order, with i, j and klucz after it', () => {
   for (const lista of [[3, 1, 2], [2, 1], [2, 2, 1, 2], [5, 2, 4, 6, 1, 3]]) {
     const stany = Slad.zbuduj(Narracja.zbudujStany(kroki(lista)));
     const z = (s) => [s.wiersz, s.zmienne.i, s.zmienne.j, s.zmienne.klucz].join(' ');
-    assert.deepStrictEqual(stany.slice(1).map(z), wykonaneWiersze(lista), `${lista}`);
+    const w = (o) => [o.wiersz, o.i, o.j, o.klucz].join(' ');
+    assert.deepStrictEqual(stany.slice(1).map(z), wykonaneWiersze(lista).map(w), `${lista}`);
     // The board changes only at a step's line; its sentence at a line of the loop says what it did.
     stany.forEach((s, i) => {
       if (i > 0 && s.rodzaj === null) assert.deepStrictEqual(s.tablica, stany[i - 1].tablica);

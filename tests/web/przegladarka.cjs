@@ -10,6 +10,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { execFileSync } = require('child_process');
 const { otworzPrzegladarke } = require('./sterowniki.cjs');
+const { wykonaneWiersze } = require('./kroki_pomoc.cjs');
 
 const [silnik, strona, katalogE2e, katalogWynikow] = process.argv.slice(2);
 const adres = pathToFileURL(path.resolve(strona)).href;
@@ -509,31 +510,8 @@ function przypadki(p, n) {
         poczatekJ: 'j ← i − 1', warunek: 'dopóki j ≥ 0:', porownanie: 'jeśli klucz ≥ t[j], to przerwij pętlę',
         przesuniecie: 't[j + 1] ← t[j]', zmniejszenie: 'j ← j − 1', wstawienie: 't[j + 1] ← klucz' };
       // The lines the program runs, with i, j and klucz after each: its sort run by hand.
-      const oczekiwane = [];
       const t = [3, 1, 2];
-      const zapisz = (wiersz, i, j, klucz) => oczekiwane.push({ wiersz, i, j, klucz });
-      let i = 1;
-      for (; i < t.length; i++) {
-        zapisz('petla', i, null, null);
-        zapisz('wywolanie', i, null, null);
-        const klucz = t[i];
-        zapisz('klucz', i, null, klucz);
-        let j = i - 1;
-        zapisz('poczatekJ', i, j, klucz);
-        for (;;) {
-          zapisz('warunek', i, j, klucz);
-          if (!(j >= 0)) break;
-          zapisz('porownanie', i, j, klucz);
-          if (!(klucz < t[j])) break;
-          t[j + 1] = t[j];
-          zapisz('przesuniecie', i, j, klucz);
-          --j;
-          zapisz('zmniejszenie', i, j, klucz);
-        }
-        t[j + 1] = klucz;
-        zapisz('wstawienie', i, j, klucz);
-      }
-      zapisz('petla', i, null, null);
+      const oczekiwane = wykonaneWiersze(t);
       await p.kliknij('#kroki-wiersze');
       const naEkranie = () => p.ocen(() => {
         const w = window.lekcja.widok();
