@@ -23,6 +23,7 @@ var Dotyk = (function () {
       trwa = czyTrwa;
       if (!aktywny) return;
       el('pole-dotykowe').hidden = false;
+      document.body.classList.add('dotyk'); // the page's layout for a touch screen
       terminal.textarea.addEventListener('focus', function () { pole.focus(); });
       pole.addEventListener('input', zPola);
       pole.addEventListener('keyup', zPola);

@@ -1051,20 +1051,34 @@ function przypadki(p, n) {
         return !a.hidden && r.top >= 0 && r.bottom <= innerHeight;
       }), 10);
       await t.karta.tap('#do-krokow');
+      // The step buttons and the sentence are a bar at the screen's foot, the buttons in one place
+      // at every step; the box in play and the key show above the bar.
       const ileKrokow = await t.ocen(() => window.lekcja.kroki().length);
+      const naEkranie = () => t.ocen(() => {
+        const r = (e) => { if (!e) return null; const g = e.getBoundingClientRect(); return [Math.round(g.top), Math.round(g.bottom)]; };
+        const pasek = r(document.getElementById('pasek-krokow'));
+        const widac = (g) => g === null || (g[0] >= 0 && g[1] <= pasek[0]);
+        const wGrze = r(document.querySelector('#kroki-plansza .pudelko[data-znak]'));
+        const klucz = r(document.querySelector('#kroki-plansza .pudelko.klucz'));
+        return { naprzod: r(document.getElementById('kroki-naprzod')), zdanie: r(document.getElementById('kroki-zdanie')),
+                 pasek, wGrze, klucz, dobrze: widac(wGrze) && widac(klucz) && pasek[1] <= innerHeight,
+                 tekst: document.getElementById('kroki-zdanie').textContent };
+      });
+      const miejsca = new Set();
       for (let krok = 1; krok <= ileKrokow; krok++) {
         await t.karta.tap('#kroki-naprzod');
-        const r = await t.ocen(() => {
-          const b = document.querySelector('#kroki-plansza .pudelko[data-znak]');
-          if (!b) return null;
-          const g = b.getBoundingClientRect();
-          return [Math.round(g.top), Math.round(g.bottom), innerHeight];
-        });
-        if (r && (r[0] < 0 || r[1] > r[2])) blad(`phone, step ${krok} of ${ileKrokow}: the box in play is off the screen: ${r}`);
+        const e = await naEkranie();
+        miejsca.add(e.naprzod.join());
+        if (!e.dobrze) blad(`phone, step ${krok} of ${ileKrokow}: ${JSON.stringify(e)}`);
       }
+      if (miejsca.size !== 1) blad(`phone: "Krok naprzód" moved over the steps: ${[...miejsca].join(' | ')}`);
       await t.zrzut(path.join(katalogWynikow, 'telefon-kroki.png'));
       // The exercise by touch: a tap on a place answers.
+      // The button, scrolled up from under the bar as a finger would, then a tap.
+      await t.ocen(() => document.getElementById('cwiczenie-przycisk').scrollIntoView({ block: 'center' }));
       await t.karta.tap('#cwiczenie-przycisk');
+      const pytanie = await naEkranie();
+      if (!pytanie.dobrze || !pytanie.tekst.startsWith('Gdzie trafi klucz')) blad(`phone, the first question: ${JSON.stringify(pytanie)}`);
       await t.karta.tap('#kroki-plansza button.miejsce-klucza');
       const poDotknieciu = await t.ocen(() => window.lekcja.widok().cwiczenie);
       if (poDotknieciu.przebiegi !== 1 || poDotknieciu.pytanie !== null) blad(`phone, a place tapped: ${JSON.stringify(poDotknieciu)}`);

@@ -1,5 +1,5 @@
 // The section of the steps: shown once a lesson has sorted, with the sentence that introduces the
-// sort; the board and the code only where the steps are shown. Where the board and its step
+// sort; the board and the code only where the steps are shown. Where the board or its step
 // buttons do not fit on the screen under the terminal (a phone), a link under the terminal leads
 // to them.
 var Opis = (function () {
@@ -9,8 +9,8 @@ var Opis = (function () {
 
   function odnosnik() {
     var widok = el('kroki-widok');
-    el('do-krokow').hidden = el('kroki').hidden || widok.hidden ||
-      el('kroki-naprzod').getBoundingClientRect().bottom <= window.innerHeight;
+    var dol = Math.max(el('kroki-plansza').getBoundingClientRect().bottom, el('kroki-naprzod').getBoundingClientRect().bottom);
+    el('do-krokow').hidden = el('kroki').hidden || widok.hidden || dol <= window.innerHeight;
   }
 
   el('do-krokow').addEventListener('click', function (z) {

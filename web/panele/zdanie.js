@@ -1,5 +1,6 @@
 // The words under the board: the counts so far, the step's sentence (in a live region) and the
-// counter of steps and passes.
+// counter of steps and passes. On a touch screen the sentence's place, in the bar at the screen's
+// foot, shows the exercise's question or grade while the exercise leads.
 var Zdanie = (function () {
   'use strict';
 
@@ -9,7 +10,9 @@ var Zdanie = (function () {
     narysuj: function (w) {
       var stan = w.stan;
       // A live region: its text is set only when it changes, so that nothing is read twice.
-      var zdanie = stan === null ? '' : stan.zdanie;
+      var cw = w.cwiczenie;
+      var zdanie = stan === null ? '' : cw !== null && !cw.koniec && document.body.classList.contains('dotyk')
+        ? cw.zdanie : stan.zdanie;
       if (el('kroki-zdanie').textContent !== zdanie) el('kroki-zdanie').textContent = zdanie;
       el('kroki-licznik').textContent = w.licznik;
       el('kroki-zliczenia').textContent = stan === null ? ''
