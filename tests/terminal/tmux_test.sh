@@ -9,7 +9,10 @@ set -euo pipefail
 program=$1
 tmp=$(mktemp -d)
 gniazdo="$tmp/tmux.sock"
-tmuxp() { tmux -S "$gniazdo" -f /dev/null "$@"; }
+# The server reads its history limit from its own configuration as it starts, before it makes a
+# pane: a pane keeps the limit in force when it is made.
+echo 'set-option -g history-limit 10000' >"$tmp/tmux.conf"
+tmuxp() { tmux -S "$gniazdo" -f "$tmp/tmux.conf" "$@"; }
 trap 'tmuxp kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 # The whole screen with its history, wrapped rows joined; extra options such as -e pass on.
@@ -30,12 +33,15 @@ czekajNa() {
 }
 
 # Starts a lesson in a new tmux server, types LINE at the prompt, and waits for the closing one.
+# Each lesson has a server of its own: a new one on the last one's socket could reach that one
+# while it is still going away ("server exited unexpectedly").
+lekcje=0
 lekcja() {
     tmuxp kill-server 2>/dev/null || true
+    lekcje=$((lekcje + 1))
+    gniazdo="$tmp/tmux-$lekcje.sock"
     rm -f "$tmp/status"
-    # A pane keeps the history limit in force when it is made: set it first, in the same server.
-    tmuxp start-server \; set-option -g history-limit 10000 \; \
-        new-session -d -x 200 -y 60 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+    tmuxp new-session -d -x 200 -y 60 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
         "'$program'; echo \$? >'$tmp/status'; sleep 60"
     czekajNa 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
     tmuxp send-keys -l "$1"
