@@ -85,9 +85,9 @@
     if (z.type !== 'keydown') return true;
     return obsluzKlawisz(z) === undefined;
   });
-  // The arrows step the view where it shows: in the part marked data-strzalki but for its list
-  // of speeds, and once the lesson is over wherever the focus is but in a field. Other keys typed
-  // while nothing that takes them has the focus go to the line.
+  // The arrows step the view where it shows: inside the element marked data-strzalki (but on
+  // its list of speeds), and once the lesson is over wherever the focus is but in a field. Other
+  // keys typed while nothing that takes them has the focus go to the line.
   document.addEventListener('keydown', function (z) {
     var cel = z.target;
     var wPolu = cel.closest && cel.closest('input, select, textarea:not(.xterm-helper-textarea)');

@@ -22,14 +22,18 @@ var Cwiczenie = (function () {
     return wynik;
   }
 
-  // The number at `i` of the state that asks, named as the pupil sees it: "liczbą 3" (`przypadek`
-  // gives the case's ending of "liczba": 'ą', 'a'), with its box's "nr" where the sorted part
-  // holds it more than once or it equals the key, so that equal numbers are told apart.
-  function liczba(stan, i, przypadek) {
+  // The number at `i` of the state that asks, as the pupil sees it: "3", with its box's "nr"
+  // where the sorted part holds it more than once or it equals the key, so that equal numbers
+  // are told apart: "3 (nr 2)".
+  function numer(stan, i) {
     var v = stan.tablica[i];
     var ile = stan.tablica.slice(0, stan.przebieg).filter(function (x) { return x === v; }).length;
-    var nr = ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '';
-    return 'liczb' + (przypadek || 'ą') + ' ' + v + nr;
+    return v + (ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '');
+  }
+
+  // The same, after "liczbą" (`przypadek` gives the ending of "liczba": 'ą', 'a').
+  function liczba(stan, i, przypadek) {
+    return 'liczb' + (przypadek || 'ą') + ' ' + numer(stan, i);
   }
 
   // The places where the pass's key may land, by index: from the front to its own place, behind
@@ -49,7 +53,7 @@ var Cwiczenie = (function () {
   // "4, 5 i 6": the numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
   function wyliczenie(stan, od, doKonca) {
     var nazwy = [];
-    for (var i = od; i < doKonca; i++) nazwy.push(liczba(stan, i, 'a').slice('liczba '.length));
+    for (var i = od; i < doKonca; i++) nazwy.push(numer(stan, i));
     return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
   }
 

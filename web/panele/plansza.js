@@ -44,7 +44,7 @@ var Plansza = (function () {
     return s;
   }
 
-  // Room of `szerokosc` pixels for the key's place, where no place is asked.
+  // Room of `szerokosc` pixels: for the key's place where no place is asked, or a row's gutter.
   function odstepKlucza(szerokosc) {
     var o = document.createElement('div');
     o.className = 'odstep-klucza';
