@@ -174,7 +174,7 @@
     el('przyklady').hidden = true; // the list has been read
     widokSortu.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
     instrukcja('kroki');
-    kolejka.dopisz(function () { Uklad.dopasuj(); }); // once the sorted list is drawn
+    kolejka.dopisz(function () { Uklad.pokazWidok(); }); // once the sorted list is drawn
   }
 
   // The lesson's program, whose output and reads go to the lesson while it is the running one.

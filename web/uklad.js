@@ -8,6 +8,7 @@ var Uklad = (function () {
   var konsola = null; // gives the running lesson's console
   var kolejka = null;
   var podpis = null; // gives the sorted list's caption once the sort is on show, else null
+  var doWidoku = false; // the view has just shown: once fitted, the page scrolls to it
 
   // The width the terminal's columns may take: the page's, less its padding, the terminal's and
   // its outline.
@@ -58,6 +59,8 @@ var Uklad = (function () {
     var piksele = terminal.options.fontSize;
     document.documentElement.style.setProperty('--czcionka-terminala', piksele + 'px');
     Panele.czcionka(piksele);
+    if (doWidoku) przewinDoWidoku();
+    doWidoku = false;
   }
 
   // 120 columns, the texts' width, at the largest font from 12 to 28 pixels that fits them;
@@ -100,6 +103,20 @@ var Uklad = (function () {
     gotowe();
   }
 
+  // Where the view's board or step buttons end below the window, the page scrolls as far as
+  // they need, but never past the terminal's row with the sorted list's caption: the list, the
+  // board, the sentence and the buttons show together. Not on a touch screen, whose buttons are
+  // a bar at the screen's foot.
+  function przewinDoWidoku() {
+    if (document.body.classList.contains('dotyk')) return;
+    var dol = Math.max(document.getElementById('kroki-plansza').getBoundingClientRect().bottom,
+                       document.getElementById('kroki-naprzod').getBoundingClientRect().bottom) + 4;
+    var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+    var podpisu = ekran.top + (terminal.rows - najmniej()) * (ekran.height / terminal.rows);
+    var o = Math.min(dol - window.innerHeight, podpisu);
+    if (o > 0) window.scrollBy(0, o);
+  }
+
   return {
     pierwszaCzcionka: pierwszaCzcionka,
     // Takes charge of `t`'s size: `dajKonsole()` gives the running lesson's console, `k` is the
@@ -111,7 +128,19 @@ var Uklad = (function () {
       kolejka = k;
       podpis = dajPodpis;
       window.addEventListener('resize', function () { dopasuj(); });
+      // The projector's mode stays as chosen for the page's life, through every lesson.
+      var rzutnik = document.getElementById('kroki-rzutnik');
+      rzutnik.addEventListener('change', function () {
+        document.body.classList.toggle('rzutnik', rzutnik.checked);
+        doWidoku = true;
+        dopasuj();
+      });
     },
     dopasuj: function () { dopasuj(); },
+    // Fits the page to the view that has just shown, and scrolls to it where it must.
+    pokazWidok: function () {
+      doWidoku = true;
+      dopasuj();
+    },
   };
 })();

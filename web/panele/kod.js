@@ -52,15 +52,30 @@ var Kod = (function () {
     var pseudo = el('kod-pseudokod').checked;
     el('kod-linie').hidden = pseudo;
     el('kod-pseudo').hidden = !pseudo;
+    naSrodek();
   }
   el('kod-pseudokod').addEventListener('change', pokazPseudokod);
   pokazPseudokod();
+
+  // Where the code is taller than its box (on a projector), the lit line is scrolled to the
+  // box's middle, inside the box alone.
+  function naSrodek() {
+    ['kod-linie', 'kod-pseudo'].forEach(function (id) {
+      var pudlo = el(id);
+      var lit = pudlo.querySelector('.biezacy');
+      if (lit === null || pudlo.hidden) return;
+      var o = lit.getBoundingClientRect().top - pudlo.getBoundingClientRect().top;
+      pudlo.scrollTop += o - (pudlo.clientHeight - lit.offsetHeight) / 2;
+    });
+  }
 
   return Panele.dodaj({
     narysuj: function (w) {
       var rola = w.wiersz;
       zapal(wierszeKodu, rola === null ? -1 : KodSortowania.wiersze[rola]);
       zapal(wierszePseudokodu, rola === null ? -1 : Pseudokod.linie.findIndex(function (l) { return l.wiersz === rola; }));
+      naSrodek();
     },
+    czcionka: naSrodek,
   });
 })();

@@ -7,12 +7,16 @@ var Opis = (function () {
 
   var el = function (id) { return document.getElementById(id); };
 
+  // Measured without the link, which takes room above them.
   function odnosnik() {
-    var widok = el('kroki-widok');
+    var link = el('do-krokow');
+    link.hidden = true;
+    if (el('kroki').hidden || el('kroki-widok').hidden) return;
     var dol = Math.max(el('kroki-plansza').getBoundingClientRect().bottom, el('kroki-naprzod').getBoundingClientRect().bottom);
-    el('do-krokow').hidden = el('kroki').hidden || widok.hidden || dol <= window.innerHeight;
+    link.hidden = dol <= window.innerHeight;
   }
 
+  window.addEventListener('scroll', odnosnik, { passive: true });
   el('do-krokow').addEventListener('click', function (z) {
     z.preventDefault();
     el('kroki').scrollIntoView({ block: 'start' });

@@ -9,16 +9,17 @@ var Plansza = (function () {
   var lekcja = null;
   var ostatni = null; // the snapshot last drawn
 
-  // A box: its bar (as high as the number, over a visible floor, scaled by `skala`), the number,
-  // and "nr", where the number stood in the learner's list.
-  function pudelko(wartosc, skad, skala) {
+  // A box: its bar (as high as the number, over a visible floor, scaled by `skala`, at most
+  // `wysokosc` em high; none at 0), the number, and "nr", where the number stood in the
+  // learner's list.
+  function pudelko(wartosc, skad, skala, wysokosc) {
     var p = document.createElement('div');
     p.className = 'pudelko';
-    if (skala !== null) {
+    if (skala !== null && wysokosc > 0) {
       var slupek = document.createElement('div');
       slupek.className = 'slupek';
       var udzial = skala.rozpietosc === 0 ? 1 : (wartosc - skala.najmniejsza) / skala.rozpietosc;
-      slupek.style.height = (0.5 + 2.5 * udzial).toFixed(2) + 'em';
+      slupek.style.height = (0.5 + (wysokosc - 0.5) * udzial).toFixed(2) + 'em';
       p.append(slupek);
     }
     var w = document.createElement('div');
@@ -29,6 +30,19 @@ var Plansza = (function () {
     i.textContent = 'nr ' + (skad + 1);
     p.append(w, i);
     return p;
+  }
+
+  // The width of a box for list `t`'s longest number and its last "nr", at the board's type, as
+  // drawn: any box of `t` fits it.
+  function najwezszePudelko(t) {
+    var najdluzsza = t.reduce(function (a, v) { return String(v).length > String(a).length ? v : a; });
+    var p = pudelko(najdluzsza, t.length - 1, null, 0);
+    p.style.position = 'absolute';
+    p.style.visibility = 'hidden';
+    plansza.append(p);
+    var szerokosc = p.getBoundingClientRect().width;
+    p.remove();
+    return szerokosc;
   }
 
   // A part's bar under `ile` boxes of a row, `szerokosc` pixels a box with its key's place: it
@@ -85,14 +99,26 @@ var Plansza = (function () {
     // order, so up to 50 numbers fit a classroom's screen and a phone's without scrolling sideways.
     // In the exercise a place for the key precedes each box: a button where it may land while a
     // question waits, room otherwise, so that the rows keep their boxes through the exercise.
-    var cyfry = Math.max.apply(null, t.map(function (v) { return String(v).length; }));
     var czcionka = parseFloat(getComputedStyle(plansza).fontSize);
-    var szerokosc = Math.ceil(Math.max(2.6, 0.62 * cyfry + 1) * czcionka);
+    plansza.classList.remove('rzedy'); // the boxes measured at the numbers' larger size
     var miejsceKlucza = cw === null ? 0 : Math.max(24, Math.round(1.5 * czcionka));
-    var kolumna = szerokosc + (cw === null ? 0 : miejsceKlucza + odstep);
+    var obok = cw === null ? 0 : miejsceKlucza + odstep; // a box's key place and its gap
     // Each row opens with a gutter, where the pointer j stands once it reaches −1.
     var rynna = Math.round(1.2 * czcionka);
-    var wRzedzie = Math.max(1, Math.floor((plansza.clientWidth - 8 - rynna) / (kolumna + odstep)));
+    var wolne = plansza.clientWidth - 8 - rynna;
+    var szerokosc = Math.ceil(Math.max(2.6 * czcionka, najwezszePudelko(t)));
+    // On a projector a short list's boxes share the board's width, up to 4 em each.
+    var rzutnik = document.body.classList.contains('rzutnik');
+    if (rzutnik) {
+      szerokosc = Math.max(szerokosc, Math.min(4 * czcionka, Math.floor(wolne / t.length) - odstep - obok));
+    }
+    var kolumna = szerokosc + obok;
+    var wRzedzie = Math.max(1, Math.floor(wolne / (kolumna + odstep)));
+    // Lower bars where the list takes more than one row (on a projector none, and smaller
+    // numbers), so that two rows and the step's sentence and buttons fit the window.
+    var rzedy = t.length > wRzedzie;
+    plansza.classList.toggle('rzedy', rzedy);
+    var slupki = !rzedy ? 3 : rzutnik ? 0 : 1.5;
     var z = stan.zmienne;
     var pytanie = cw !== null && cw.otwarte;
     for (var od = 0; od < t.length; od += wRzedzie) {
@@ -115,13 +141,13 @@ var Plansza = (function () {
         miejsce.className = 'miejsce';
         miejsce.style.width = szerokosc + 'px';
         if (i === stan.luka && stan.klucz !== null) {
-          var k = pudelko(stan.klucz, stan.kluczSkad, null);
+          var k = pudelko(stan.klucz, stan.kluczSkad, null, 0);
           k.classList.add('klucz');
           k.title = 'klucz';
           miejsce.append(k);
         }
         rzadKlucza.append(miejsce);
-        var b = pudelko(t[i], stan.skad[i], w.skala);
+        var b = pudelko(t[i], stan.skad[i], w.skala, slupki);
         b.classList.add(i < stan.granica ? 'posortowana' : 'nieposortowana');
         if (i === stan.luka) b.classList.add('luka');
         if (i === stan.znak) b.dataset.znak = stan.rodzaj; // the step's kind marks its box
