@@ -38,6 +38,7 @@
   var biezaca = null;
   var widokSortu = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
   Panele.podlacz(widokSortu);
+  widokSortu.sluchaj(function (w) { if (w.powod === 'krok' && w.stan !== null) Uklad.przewinDoWidoku(); });
   Uklad.podlacz(terminal, function () { return konsola; }, kolejka, function () {
     return biezaca !== null && biezaca.pokazana ? biezaca.zapis.sortowanie().podpis : null;
   });

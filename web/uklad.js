@@ -114,7 +114,7 @@ var Uklad = (function () {
     var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
     var podpisu = ekran.top + (terminal.rows - najmniej()) * (ekran.height / terminal.rows);
     var o = Math.min(dol - window.innerHeight, podpisu);
-    if (o > 0) window.scrollBy(0, o);
+    if (o >= 1) window.scrollBy(0, Math.floor(o));
   }
 
   return {
@@ -137,6 +137,8 @@ var Uklad = (function () {
       });
     },
     dopasuj: function () { dopasuj(); },
+    // After a step: its sentence may have grown, and the buttons gone below the window.
+    przewinDoWidoku: przewinDoWidoku,
     // Fits the page to the view that has just shown, and scrolls to it where it must.
     pokazWidok: function () {
       doWidoku = true;

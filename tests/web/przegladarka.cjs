@@ -161,6 +161,36 @@ function inwersje(lista) {
 
 const wszystkie = null; // a case for every engine
 
+// In the page: what of the view is on the screen (the terminal's row with the sorted list, in
+// the terminal's viewport and in the window, the board, the sentence, "Krok naprzód", the lit
+// line of code), where "Krok naprzód" ends, the page's scroll, and the sizes of the terminal and
+// of the view's texts.
+function naEkranieWidok() {
+  const b = window.terminal.buffer.active;
+  const ekran = window.terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+  const wiersz = ekran.height / window.terminal.rows;
+  let lista = false;
+  for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
+    const gora = ekran.top + (y - b.viewportY) * wiersz;
+    if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane') &&
+        gora >= -1 && gora + wiersz <= innerHeight + 1) lista = true; // to a pixel's rounding
+  }
+  const wOknie = (e) => {
+    if (e === null) return true;
+    const r = e.getBoundingClientRect();
+    return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+  };
+  const px = (s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize);
+  const el = (id) => document.getElementById(id);
+  return { lista, plansza: wOknie(el('kroki-plansza')), zdanie: wOknie(el('kroki-zdanie')),
+           naprzod: wOknie(el('kroki-naprzod')), kod: wOknie(document.querySelector('#kod-linie .biezacy')),
+           dolNaprzod: Math.round(el('kroki-naprzod').getBoundingClientRect().bottom), okno: innerHeight,
+           przewiniete: scrollY, kolumny: window.terminal.cols, czcionka: window.terminal.options.fontSize,
+           tekst: px('#kroki-zdanie'), wartosc: px('.pudelko .wartosc'), nr: px('.pudelko .indeks'),
+           przycisk: px('#kroki-naprzod'), kodu: px('#kod-linie'), legendy: px('#kroki-widok .legenda'),
+           wskazowki: px('#kroki-widok .wskazowka'), opisu: px('#kroki-opis') };
+}
+
 // The cases, each on the driver `p` with the lessons' tools `n`.
 function przypadki(p, n) {
   const { ekran, czekaj, czekajNaEkran, status, czekajNaKoniec, wierszZachety, sprawdzBajty, zakonczenie, sprawdzKoniec, zacznijOdNowa, wklej, wpisz, ctrl } = n;
@@ -865,41 +895,26 @@ function przypadki(p, n) {
       await sprawdzKoniec('copy and paste', 0, 'Gotowe');
     } },
     // A classroom's screens, as the browser leaves them (a 1366 × 768 laptop, a 1280 × 800 one,
-    // a Full HD projector, and 1920 × 1080 at 150 % zoom): once 6 and then 10 numbers are sorted,
-    // at every fifth step, the terminal's row with the sorted list, the board, the sentence,
-    // "Krok naprzód" and the lit line of code are all on the screen, the page not scrolled; the
+    // a Full HD projector, and 1920 × 1080 at 150 % zoom, in CSS pixels at 1.5 device pixels
+    // each where the engine zooms): once 6, 10 and 20 numbers are sorted, at every fifth step,
+    // the terminal's row with the sorted list, the board, the sentence, "Krok naprzód" and the
+    // lit line of code are all on the screen, the page not scrolled for 6 and 10 numbers; the
     // view's type follows the terminal's; a box that nothing has touched keeps its bar's height;
     // and once the lesson is over, the end message and the button show too.
     { nazwa: "a classroom's screens", silniki: wszystkie, przebieg: async () => {
       try {
-        for (const [szer, wys, najmniejszaCzcionka] of [[1366, 657, 16], [1280, 689, 14], [1920, 969, 22], [1280, 646, 14]]) {
-          await p.rozmiar(szer, wys);
-          for (const lista of [[5, 3, 8, 1, 9, 2], [12, 45, 7, 88, 3, 61, 29, 90, 14, 5]]) {
+        for (const [szer, wys, najmniejszaCzcionka, skala] of [[1366, 657, 16], [1280, 689, 14], [1920, 969, 22], [1280, 646, 14, 1.5]]) {
+          await p.rozmiar(szer, wys, skala);
+          for (const lista of [[5, 3, 8, 1, 9, 2], [12, 45, 7, 88, 3, 61, 29, 90, 14, 5],
+                               [12, 45, 7, 88, 3, 61, 29, 90, 14, 5, 77, 33, 50, 21, 68, 9, 95, 40, 56, 18]]) {
             await p.otworz(adres);
             await czekajNaEkran(zacheta);
             await p.kliknij('#terminal');
             await wpisz(lista.join(' ') + '\r');
             await czekaj('the view of the steps', async () => (await widok()).widac, 10);
-            const naEkranie = () => p.ocen(() => {
-              const b = window.terminal.buffer.active;
-              let lista = false;
-              for (let y = b.viewportY; y < b.viewportY + window.terminal.rows; y++) {
-                if (b.getLine(y) && b.getLine(y).translateToString(true).includes('Dane posortowane')) lista = true;
-              }
-              const wOknie = (e) => {
-                if (e === null) return true;
-                const r = e.getBoundingClientRect();
-                return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
-              };
-              const px = (s) => parseFloat(getComputedStyle(document.querySelector(s)).fontSize);
-              const el = (id) => document.getElementById(id);
-              return { lista, plansza: wOknie(el('kroki-plansza')), zdanie: wOknie(el('kroki-zdanie')),
-                       naprzod: wOknie(el('kroki-naprzod')), kod: wOknie(document.querySelector('#kod-linie .biezacy')),
-                       dolNaprzod: Math.round(el('kroki-naprzod').getBoundingClientRect().bottom), okno: innerHeight,
-                       przewiniete: scrollY, kolumny: window.terminal.cols, czcionka: window.terminal.options.fontSize,
-                       tekst: px('#kroki-zdanie'), wartosc: px('.pudelko .wartosc'), nr: px('.pudelko .indeks') };
-            });
-            const dobrze = (e) => e.lista && e.plansza && e.zdanie && e.naprzod && e.kod && e.przewiniete === 0 &&
+            const naEkranie = () => p.ocen(naEkranieWidok);
+            const dobrze = (e) => e.lista && e.plansza && e.zdanie && e.naprzod && e.kod &&
+              (lista.length > 10 || e.przewiniete === 0) &&
               e.kolumny === 120 && e.czcionka >= najmniejszaCzcionka && e.tekst >= 0.8 * e.czcionka &&
               e.wartosc >= 0.8 * e.czcionka && e.nr >= 12;
             const wynik = await czekaj(`at ${szer} × ${wys} the sorted list and the view together`,
@@ -907,13 +922,15 @@ function przypadki(p, n) {
             await new Promise((r) => setTimeout(r, 300)); // WebKitGTK's picture lags its page
             await p.zrzut(path.join(katalogWynikow, `klasa-${szer}x${wys}-${lista.length}-${silnik}.png`));
             if (wynik instanceof Error) blad(`${wynik.message.split('\n')[0]}: ${JSON.stringify(await naEkranie())}`);
-            console.log(`${silnik}: at ${szer} × ${wys}, ${lista.length} numbers: "Krok naprzód" ends at ${(await naEkranie()).dolNaprzod} px`);
+            console.log(`${silnik}: at ${szer} × ${wys}${skala ? ` (×${skala})` : ''}, ${lista.length} numbers: "Krok naprzód" ends at ${(await naEkranie()).dolNaprzod} px`);
             // Every fifth step, and the last: still all on the screen; the box that starts last is
-            // untouched until the last pass, its bar as high at every step before.
+            // untouched until the last pass, its bar as high at every step before. The steps of
+            // 6 and 10 numbers are clicked one by one, those of 20 taken five at a time.
             const kroki = (await p.ocen(() => window.lekcja.widok())).kroki;
             const wysokosci = [];
-            for (let krok = 1; krok <= kroki; krok++) {
-              await p.kliknij('#kroki-naprzod');
+            for (let krok = lista.length > 10 ? 5 : 1; krok <= kroki; krok += lista.length > 10 ? 5 : 1) {
+              if (lista.length > 10) await p.ocen(() => window.lekcja.przejdz(5));
+              else await p.kliknij('#kroki-naprzod');
               if (krok < kroki - 2 * lista.length) {
                 wysokosci.push(await p.ocen((nr) => Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko'))
                   .find((b) => b.querySelector('.indeks').textContent === nr).querySelector('.slupek').offsetHeight, `nr ${lista.length}`));
@@ -923,11 +940,74 @@ function przypadki(p, n) {
               if (!dobrze(e)) blad(`at ${szer} × ${wys}, ${lista.length} numbers, step ${krok}: ${JSON.stringify(e)}`);
             }
             if (new Set(wysokosci).size > 1) blad(`at ${szer} × ${wys} an untouched bar changes height: ${wysokosci}`);
+            // Line by line, the code's every line lit in turn, its last ones too, with the rest.
+            if (lista.length === 6) {
+              await p.ocen(() => { window.lekcja.wiersze(true); window.lekcja.przejdz(-1e6); });
+              const wierszy = (await p.ocen(() => window.lekcja.widok())).kroki;
+              for (let krok = 1; krok <= wierszy; krok++) {
+                await p.ocen(() => window.lekcja.przejdz(1));
+                const e = await naEkranie();
+                if (!dobrze(e)) blad(`at ${szer} × ${wys}, line by line, step ${krok}: ${JSON.stringify(e)}`);
+              }
+              await p.ocen(() => window.lekcja.wiersze(false));
+            }
             await p.kliknij('#terminal');
             await wpisz('\r');
             await sprawdzKoniec(`${szer} × ${wys}`, 0, 'Gotowe');
             const koniec = await p.ocen(() => document.getElementById('od-nowa').getBoundingClientRect().bottom <= innerHeight);
             if (!koniec) blad(`at ${szer} × ${wys} the end's button is below the window`);
+          }
+        }
+      } finally {
+        await p.rozmiar(1300, 900);
+      }
+    } },
+    // The projector's mode, at a Full HD projector's window and at a laptop's: the view's texts
+    // at least 1/36 of the window's height; 6 numbers' boxes across most of the board's width;
+    // for 6, 10 and 20 numbers, at every fifth step, the terminal's row with the sorted list, the
+    // board, the sentence, "Krok naprzód" and the lit line of code on the screen together; the
+    // mode on through "Zacznij od nowa".
+    { nazwa: "the projector's mode", silniki: wszystkie, przebieg: async () => {
+      try {
+        for (const [szer, wys] of [[1920, 969], [1366, 657]]) {
+          await p.rozmiar(szer, wys);
+          await p.otworz(adres);
+          await czekajNaEkran(zacheta);
+          for (const lista of [[5, 3, 8, 1, 9, 2], [12, 45, 7, 88, 3, 61, 29, 90, 14, 5],
+                               [12, 45, 7, 88, 3, 61, 29, 90, 14, 5, 77, 33, 50, 21, 68, 9, 95, 40, 56, 18]]) {
+            await zacznijOdNowa();
+            await p.kliknij('#terminal');
+            await wpisz(lista.join(' ') + '\r');
+            await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+            if (lista.length === 6) await p.kliknij('#kroki-rzutnik');
+            if (!(await p.ocen(() => document.getElementById('kroki-rzutnik').checked && document.body.classList.contains('rzutnik')))) {
+              blad(`at ${szer} × ${wys}, ${lista.length} numbers: the projector's mode is off`);
+            }
+            const dobrze = (e) => e.lista && e.plansza && e.zdanie && e.naprzod && e.kod &&
+              Math.min(e.tekst, e.nr, e.przycisk, e.kodu, e.legendy, e.wskazowki, e.opisu) >= e.okno / 36 - 0.01;
+            const wynik = await czekaj(`at ${szer} × ${wys} the projector's view and the sorted list together`,
+              async () => dobrze(await p.ocen(naEkranieWidok)), 5).catch((e) => e);
+            await new Promise((r) => setTimeout(r, 300)); // WebKitGTK's picture lags its page
+            await p.zrzut(path.join(katalogWynikow, `rzutnik-${szer}x${wys}-${lista.length}-${silnik}.png`));
+            if (wynik instanceof Error) blad(`${wynik.message.split('\n')[0]}: ${JSON.stringify(await p.ocen(naEkranieWidok))}`);
+            if (lista.length === 6) {
+              const zajete = await p.ocen(() => {
+                const b = Array.from(document.querySelectorAll('#kroki-plansza .rzad .pudelko'));
+                const plansza = document.getElementById('kroki-plansza').getBoundingClientRect();
+                return (b[b.length - 1].getBoundingClientRect().right - b[0].getBoundingClientRect().left) / plansza.width;
+              });
+              if (zajete < 0.75) blad(`at ${szer} × ${wys} 6 boxes take ${zajete.toFixed(2)} of the board's width`);
+            }
+            const kroki = (await p.ocen(() => window.lekcja.widok())).kroki;
+            for (let krok = 5; krok <= kroki; krok += 5) {
+              await p.ocen(() => window.lekcja.przejdz(5));
+              const e = await p.ocen(naEkranieWidok);
+              if (!dobrze(e)) blad(`in the projector's mode at ${szer} × ${wys}, ${lista.length} numbers, step ${krok}: ${JSON.stringify(e)}`);
+            }
+            console.log(`${silnik}: the projector's mode at ${szer} × ${wys}, ${lista.length} numbers: "Krok naprzód" ends at ${(await p.ocen(naEkranieWidok)).dolNaprzod} px`);
+            await p.kliknij('#terminal');
+            await wpisz('\r');
+            await sprawdzKoniec(`the projector's mode at ${szer} × ${wys}`, 0, 'Gotowe');
           }
         }
       } finally {

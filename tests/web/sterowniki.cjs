@@ -48,8 +48,10 @@ async function puppeteerowy(silnik) {
       },
       kliknij: (selektor) => karta.click(selektor),
       zrzut: (plik) => karta.screenshot({ path: plik }),
-      // The viewport made `w` by `h` CSS pixels.
-      rozmiar: (w, h) => karta.setViewport({ ...widok, width: w, height: h }),
+      // The viewport made `w` by `h` CSS pixels, at `skala` device pixels to a CSS pixel (a
+      // zoom) where given.
+      rozmiar: (w, h, skala) => karta.setViewport({ ...widok, width: w, height: h,
+                                                     deviceScaleFactor: skala || widok.deviceScaleFactor }),
     };
   };
   return {
@@ -126,6 +128,7 @@ async function webkit() {
     },
     kliknij: async (selektor) => (await d.findElement(By.css(selektor))).click(),
     // The viewport made `w` by `h` CSS pixels: the window, less what the browser takes of it.
+    // WebKitWebDriver cannot zoom: a scale is not made.
     rozmiar: async (w, h) => {
       let okno = { width: w, height: h };
       const widok = () => d.executeScript(() => [innerWidth, innerHeight]);

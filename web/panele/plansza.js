@@ -107,10 +107,10 @@ var Plansza = (function () {
     var rynna = Math.round(1.2 * czcionka);
     var wolne = plansza.clientWidth - 8 - rynna;
     var szerokosc = Math.ceil(Math.max(2.6 * czcionka, najwezszePudelko(t)));
-    // On a projector a short list's boxes share the board's width, up to 4 em each.
+    // On a projector a short list's boxes share the board's width, up to 8 em each.
     var rzutnik = document.body.classList.contains('rzutnik');
     if (rzutnik) {
-      szerokosc = Math.max(szerokosc, Math.min(4 * czcionka, Math.floor(wolne / t.length) - odstep - obok));
+      szerokosc = Math.max(szerokosc, Math.min(8 * czcionka, Math.floor(wolne / t.length) - odstep - obok));
     }
     var kolumna = szerokosc + obok;
     var wRzedzie = Math.max(1, Math.floor(wolne / (kolumna + odstep)));
