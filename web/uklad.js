@@ -103,14 +103,16 @@ var Uklad = (function () {
     gotowe();
   }
 
-  // Where the view's board or step buttons end below the window, the page scrolls as far as
-  // they need, but never past the terminal's row with the sorted list's caption: the list, the
-  // board, the sentence and the buttons show together. Not on a touch screen, whose buttons are
-  // a bar at the screen's foot.
+  // Where the view's board, step buttons or lit line of code end below the window, the page
+  // scrolls as far as they need, but never past the terminal's row with the sorted list's
+  // caption: the list, the board, the sentence, the buttons and the line show together. Not on a
+  // touch screen, whose buttons are a bar at the screen's foot.
   function przewinDoWidoku() {
     if (document.body.classList.contains('dotyk')) return;
-    var dol = Math.max(document.getElementById('kroki-plansza').getBoundingClientRect().bottom,
-                       document.getElementById('kroki-naprzod').getBoundingClientRect().bottom) + 4;
+    var dol = 4 + Math.max.apply(null, ['#kroki-plansza', '#kroki-naprzod', '#kod-linie .biezacy'].map(function (s) {
+      var e = document.querySelector(s);
+      return e === null ? 0 : e.getBoundingClientRect().bottom;
+    }));
     var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
     var podpisu = ekran.top + (terminal.rows - najmniej()) * (ekran.height / terminal.rows);
     var o = Math.min(dol - window.innerHeight, podpisu);
