@@ -922,7 +922,7 @@ function przypadki(p, n) {
             await new Promise((r) => setTimeout(r, 300)); // WebKitGTK's picture lags its page
             await p.zrzut(path.join(katalogWynikow, `klasa-${szer}x${wys}-${lista.length}-${silnik}.png`));
             if (wynik instanceof Error) blad(`${wynik.message.split('\n')[0]}: ${JSON.stringify(await naEkranie())}`);
-            console.log(`${silnik}: at ${szer} × ${wys}${skala ? ` (×${skala})` : ''}, ${lista.length} numbers: "Krok naprzód" ends at ${(await naEkranie()).dolNaprzod} px`);
+            console.log(`${silnik}: at ${szer} × ${wys}${skala && silnik !== 'webkit' ? ` (×${skala})` : ''}, ${lista.length} numbers: "Krok naprzód" ends at ${(await naEkranie()).dolNaprzod} px`);
             // Every fifth step, and the last: still all on the screen; the box that starts last is
             // untouched until the last pass, its bar as high at every step before. The steps of
             // 6 and 10 numbers are clicked one by one, those of 20 taken five at a time.
