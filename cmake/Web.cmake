@@ -76,11 +76,14 @@ dodaj_opcje_kompilatora(program_strony)
 # page at its first read: web.EveryReadUnwindsThroughTheList reads the stack at each of a
 # lesson's reads and checks every function on it against this list. Tried at -O0, -Os and -O3.
 set(ASYNCIFY_TYLKO main __original_main "dynCall_*" "*zapytajOLiczby*" "wczytajLinie*"
-    "std::__2::basic_istream*" "std::__2::basic_streambuf*" "*BuforWejscia::*" read)
+    "std::__2::basic_istream*" "std::__2::basic_streambuf*" "*BuforWejscia::*" read
+    "std::__2::basic_ostream*" "*__put_character_sequence*" "*__pad_and_output*"
+    "std::__2::__stdoutbuf*" "Cp852DoUtf8::*" "wypiszTablice*" fwrite __fwritex __stdio_write
+    fflush)
 list(JOIN ASYNCIFY_TYLKO "','" asyncify_tylko)
-target_link_options(program_strony PRIVATE -sENVIRONMENT=web -sMODULARIZE=1
+target_link_options(program_strony PRIVATE -sENVIRONMENT=web,worker -sMODULARIZE=1
   -sEXPORT_NAME=Sortowanie -sINVOKE_RUN=0 -sASYNCIFY=1 -sFILESYSTEM=0
-  "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']" "-sASYNCIFY_ONLY=['${asyncify_tylko}']"
+  "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read','wasi_snapshot_preview1.fd_write']" "-sASYNCIFY_ONLY=['${asyncify_tylko}']"
   "-sEXPORTED_FUNCTIONS=['_main']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "-sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=64" --emit-symbol-map
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/terminal.js")
@@ -93,7 +96,9 @@ add_custom_command(OUTPUT "${strona}"
   COMMAND ${NODE_JS_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/sklej_strone.cjs"
           "${PROJECT_SOURCE_DIR}/web/szablon_strony.html" "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css"
           "$<TARGET_FILE_DIR:program_strony>/sortowanie.js"
-          "$<TARGET_FILE_DIR:program_strony>/sortowanie.wasm" "${strona}" ${sciezki_skryptow}
+          "$<TARGET_FILE_DIR:program_strony>/sortowanie.wasm" "${PROJECT_SOURCE_DIR}/web/watek.js"
+          "${PROJECT_SOURCE_DIR}/web/proces.js" "${strona}" ${sciezki_skryptow}
   DEPENDS web/sklej_strone.cjs web/szablon_strony.html ${sciezki_skryptow} program_strony
+          web/watek.js web/proces.js
           "${xterm}/lib/xterm.js" "${xterm}/css/xterm.css" VERBATIM)
 add_custom_target(strona ALL DEPENDS "${strona}")

@@ -12,6 +12,11 @@ var Haki = (function () {
     return {
       wyjscie: function () { return lekcja().zapis.wyjscie(); },
       status: function () { return lekcja().status; },
+      // Where the lesson's program runs: 'watek', in a worker of its own, or 'strona'.
+      gdzie: function () { return lekcja().proces.gdzie; },
+      // The output's watermarks for the lessons started from now on (Proces): 0 makes every
+      // write wait for the page to draw what came before.
+      znakiWodne: function (gorny, dolny) { Proces.ustawZnakiWodne(gorny, dolny); },
       // The sort's recorded steps, oldest first: rodzaj, the list after the step (tablica), the
       // key held aside (klucz, or null), and pozycja; none for a list too long to show.
       kroki: function () { return lekcja().zapis.kroki(); },

@@ -48,6 +48,29 @@ EM_JS(void, pokazPodsumowanie,
           }
       });
 
+// Tells the page how far a long sort has got: the keys taken, of a list of `dlugosc`, and the
+// comparisons so far.
+EM_JS(void, pokazPostep, (double klucze, double dlugosc, double porownania), {
+    if (Module['postep']) Module['postep'](klucze, dlugosc, porownania);
+});
+
+// Counts as sortujLiczac does, and tells the page of the progress every 1,024 keys: a call out
+// at every key would make a long sort many times slower.
+struct LiczenieZPostepem {
+    Licznik licznik;
+    std::ptrdiff_t dlugosc;
+
+    void klucz(std::ptrdiff_t i) {
+        if (i % 1024 == 0) {
+            pokazPostep(static_cast<double>(i), static_cast<double>(dlugosc),
+                        static_cast<double>(licznik.porownania));
+        }
+    }
+    void porownanie(std::ptrdiff_t /*j*/) {}
+    void przesuniecie(std::ptrdiff_t /*j*/) {}
+    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) { policzPrzebieg(licznik, i, miejsce); }
+};
+
 void podsumuj(std::size_t dlugosc, const Licznik& licznik, double od) {
     pokazPodsumowanie(static_cast<double>(dlugosc), static_cast<double>(licznik.porownania),
                       static_cast<double>(licznik.przesuniecia), emscripten_get_now() - od,
@@ -63,8 +86,9 @@ void podsumuj(std::size_t dlugosc, const Licznik& licznik, double od) {
 void sortowaniePrzezWstawianie(std::vector<std::int32_t>& lista) {
     const double od = emscripten_get_now();
     if (std::ssize(lista) > najdluzszaListaZKrokami) {
-        const Licznik licznik = sortujLiczac(lista);
-        podsumuj(lista.size(), licznik, od);
+        LiczenieZPostepem liczenie{{}, std::ssize(lista)};
+        sortowaniePrzezWstawianie(lista, liczenie);
+        podsumuj(lista.size(), liczenie.licznik, od);
         return;
     }
     std::vector<std::int32_t> kopia = lista;

@@ -128,6 +128,8 @@
   // not start the next lesson; the button is reachable with the mouse, a tap, or Tab.
   function zakonczono(status) {
     biezaca.status = status;
+    biezaca.proces.zakoncz(); // after Ctrl+C, at once, even mid-sort
+    el('postep').hidden = true;
     el('przyklady').hidden = true;
     biezaca.czytnik.domknij();
     konsola.zakoncz();
@@ -148,10 +150,11 @@
     el('przyklady').hidden = false;
     Dotyk.wyczysc();
     if (konsola !== null) konsola.zakoncz();
+    if (biezaca !== null) biezaca.proces.zakoncz();
     kolejka.wyczysc();
     // A browser driven by a test or a benchmark keeps every byte for window.lekcja.wyjscie().
     var obecna = biezaca = { zapis: Zapis.nowy(KodSortowania.rodzaje, navigator.webdriver === true),
-                             status: null, czytal: false, pokazana: false,
+                             status: null, czytal: false, pokazana: false, proces: { zakoncz: function () {} },
                              czytnik: KonsolaWyjscie.nowyCzytnik(doLogu, 2000) };
     konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); });
     kolejka.dopisz(function () {
@@ -178,10 +181,11 @@
     kolejka.dopisz(function () { Uklad.pokazWidok(); }); // once the sorted list is drawn
   }
 
-  // The lesson's program, whose output and reads go to the lesson while it is the running one.
+  // The lesson's program, whose output and reads go to the lesson while it is the running one:
+  // in a process of its own (Proces), or on the page's thread.
   function uruchom(obecna) {
     var jej = konsola;
-    Program.uruchom({
+    obecna.proces = Proces.uruchom({
       pisz: function (bajty) {
         obecna.zapis.pisz(bajty);
         if (obecna !== biezaca) return;
@@ -196,8 +200,18 @@
         if (obecna.zapis.sortowanie() !== null && !obecna.pokazana) pokazSortowanie(obecna);
         jej.czytaj(ile, oddaj);
       },
+      // Once what came before is drawn, for the worker's flow control.
+      poNarysowaniu: function (f) { if (obecna === biezaca) kolejka.dopisz(function () { f(); }); },
       krok: obecna.zapis.krok,
-      posortowano: obecna.zapis.posortowano,
+      postep: function (m) {
+        if (obecna !== biezaca) return;
+        el('postep').textContent = Zapis.postep(m);
+        el('postep').hidden = false;
+      },
+      posortowano: function (s) {
+        el('postep').hidden = true;
+        obecna.zapis.posortowano(s);
+      },
       koniec: function (status) { if (obecna === biezaca && obecna.status === null) zakonczono(status); },
     });
   }

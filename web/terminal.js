@@ -1,8 +1,9 @@
 // The page's standard streams, linked into sortowanie.html (emcc --js-library): what the
 // program writes goes to the page as it comes, unbuffered, and a read of standard input takes
 // bytes of the lines that the page's line discipline delivers, waiting for them through
-// Asyncify while the page stays responsive. The page gives Module.pisz(bytes) and
-// Module.czytaj(count, callback); see strona.js. The program has no files (-sFILESYSTEM=0):
+// Asyncify while the page stays responsive. The program's runner gives Module.pisz(bytes),
+// Module.czytaj(count, callback) and, in a worker, Module.poZapisie(callback); see program.js
+// and watek.js. The program has no files (-sFILESYSTEM=0):
 // its three streams are the page's terminal, which cannot seek, and closing one does nothing.
 mergeInto(LibraryManager.library, {
   fd_fdstat_get: function (fd, pbuf) {
@@ -17,16 +18,22 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // A write goes on once the page lets it: at once, or, in a worker, once the page has drawn
+  // enough of what it was sent (Module.poZapisie(dalej)), so that output never piles up whole.
+  fd_write__deps: ['$Asyncify'],
   fd_write: function (fd, iov, iovcnt, pnum) {
-    var razem = 0;
-    for (var i = 0; i < iovcnt; i++) {
-      var poczatek = HEAPU32[(iov + i * 8) >> 2];
-      var dlugosc = HEAPU32[(iov + i * 8 + 4) >> 2];
-      Module['pisz'](HEAPU8.slice(poczatek, poczatek + dlugosc));
-      razem += dlugosc;
-    }
-    HEAPU32[pnum >> 2] = razem;
-    return 0;
+    return Asyncify.handleSleep(function (obudz) {
+      var razem = 0;
+      for (var i = 0; i < iovcnt; i++) {
+        var poczatek = HEAPU32[(iov + i * 8) >> 2];
+        var dlugosc = HEAPU32[(iov + i * 8 + 4) >> 2];
+        Module['pisz'](HEAPU8.slice(poczatek, poczatek + dlugosc));
+        razem += dlugosc;
+      }
+      HEAPU32[pnum >> 2] = razem;
+      if (Module['poZapisie']) Module['poZapisie'](function () { obudz(0); });
+      else obudz(0);
+    });
   },
 
   fd_read__deps: ['$Asyncify'],

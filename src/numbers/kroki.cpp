@@ -26,18 +26,14 @@ struct Nagrywanie {
     }
 };
 
-// Counts from where each key lands: a key taken from i and written at `miejsce` moved i -
-// miejsce numbers, compared itself with each of them, and with one more where one was left.
+// Counts from where each key lands.
 struct Liczenie {
     Licznik licznik;
 
     void klucz(std::ptrdiff_t /*i*/) {}
     void porownanie(std::ptrdiff_t /*j*/) {}
     void przesuniecie(std::ptrdiff_t /*j*/) {}
-    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) {
-        licznik.przesuniecia += i - miejsce;
-        licznik.porownania += i - miejsce + (miejsce > 0 ? 1 : 0);
-    }
+    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) { policzPrzebieg(licznik, i, miejsce); }
 };
 
 } // namespace

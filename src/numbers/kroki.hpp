@@ -31,6 +31,13 @@ struct Licznik {
     std::int64_t przesuniecia = 0;
 };
 
+// Counts a pass from where its key landed: a key taken from i and written at `miejsce` moved i -
+// miejsce numbers, compared itself with each of them, and with one more where one was left.
+inline void policzPrzebieg(Licznik& licznik, std::ptrdiff_t i, std::ptrdiff_t miejsce) {
+    licznik.przesuniecia += i - miejsce;
+    licznik.porownania += i - miejsce + (miejsce > 0 ? 1 : 0);
+}
+
 // Sorts `lista` as sortowaniePrzezWstawianie does and counts its comparisons and moves, at a
 // cost of a few operations a pass, none in the inner loop.
 Licznik sortujLiczac(std::vector<std::int32_t>& lista);

@@ -1,7 +1,8 @@
 // Checks the page's list of the functions that Asyncify instruments (cmake/Web.cmake) against
-// the stack at each read of standard input in a lesson in Chromium: an empty line, a line with no
-// number, a list and the final ENTER. Every WebAssembly function on a read's stack must match a
-// pattern of the list ('*' for any text), or the page could not wait there for the learner.
+// the stack at each read of standard input and at each write of its output in a lesson in
+// Chromium: an empty line, a line with no number, a long list and the final ENTER. Every
+// WebAssembly function on such a stack must match a pattern of the list ('*' for any text), or
+// the program could not wait there: for the learner's line, or for the page to draw its output.
 // usage: node stos_odczytu.cjs PAGE.html SYMBOL_MAP PATTERN...   (NODE_PATH: web/package-lock.json's packages)
 'use strict';
 const fs = require('fs');
@@ -32,25 +33,30 @@ async function main() {
   const wyrazenia = wzorce.map(wyrazenie);
   const p = await otworzPrzegladarke('chromium');
   try {
-    // The stack at each call of the program's import that waits for input. emcc shortens the
-    // imports' names; the symbol map gives its index among the functions, where imports come
-    // first and in order.
-    const importCzytania = [...nazwy].find(([, nazwa]) => nazwa === '__wasi_fd_read');
-    if (!importCzytania) throw new Error('the symbol map names no __wasi_fd_read');
-    await p.karta.evaluateOnNewDocument((indeks) => {
+    // The stack at each call of the program's imports that can wait: for input, and for the
+    // page to draw. emcc shortens the imports' names; the symbol map gives their indexes among
+    // the functions, where imports come first and in order.
+    const importy = ['__wasi_fd_read', '__wasi_fd_write'].map((nazwaImportu) => {
+      const imp = [...nazwy].find(([, nazwa]) => nazwa === nazwaImportu);
+      if (!imp) throw new Error(`the symbol map names no ${nazwaImportu}`);
+      return imp[0];
+    });
+    await p.karta.evaluateOnNewDocument((indeksy) => {
       Error.stackTraceLimit = Infinity;
       window.stosyOdczytow = [];
       const utworz = WebAssembly.instantiate;
       WebAssembly.instantiate = function (modul, importy) {
-        const imp = WebAssembly.Module.imports(modul).filter((i) => i.kind === 'function')[indeks];
-        const czytaj = importy[imp.module][imp.name];
-        importy[imp.module][imp.name] = function () {
-          window.stosyOdczytow.push(new Error().stack);
-          return czytaj.apply(this, arguments);
-        };
+        for (const indeks of indeksy) {
+          const imp = WebAssembly.Module.imports(modul).filter((i) => i.kind === 'function')[indeks];
+          const wolaj = importy[imp.module][imp.name];
+          importy[imp.module][imp.name] = function () {
+            window.stosyOdczytow.push(new Error().stack);
+            return wolaj.apply(this, arguments);
+          };
+        }
         return utworz.apply(this, arguments);
       };
-    }, importCzytania[0]);
+    }, importy);
     await p.otworz(pathToFileURL(path.resolve(strona)).href);
     const wyjscie = () => p.ocen(() => new TextDecoder().decode(window.lekcja.wyjscie()));
     const czekajNa = async (tekst, ile) => {
@@ -67,7 +73,9 @@ async function main() {
       const zacheta = 'oddzielonych spacją:';
       await czekajNa(zacheta, 1);
       await p.kliknij('#terminal');
-      for (const [linia, poNiej, ile] of [['', zacheta, 2], ['abc', zacheta, 3], ['3 1 2', 'ENTER', 1]]) {
+      // The list long enough that its lines go out through the streams' buffers in pieces.
+      const lista = '3 1 2 ' + Array.from({ length: 3000 }, (_, i) => 3000 - i).join(' ');
+      for (const [linia, poNiej, ile] of [['', zacheta, 2], ['abc', zacheta, 3], [lista, 'ENTER', 1]]) {
         await p.wpisz(linia + '\r');
         await czekajNa(poNiej, ile);
       }

@@ -85,6 +85,16 @@ var Zapis = (function () {
     return 'Lekcja skończona.' + (zKrokami ? ' Kroki sortowania możesz dalej przeglądać przyciskami albo strzałkami ← →.' : '');
   }
 
-  return { nowy: nowy, slowaKonca: slowaKonca, instrukcja: instrukcja };
+  // A long sort's progress, from the program's worker: `m.klucze` keys taken of a list of
+  // `m.dlugosc`, `m.porownania` comparisons, `m.ms` milliseconds. The passes done, not a
+  // percentage: the work of the passes grows as the sorted part grows.
+  function postep(m) {
+    var liczba = function (n) { return n.toLocaleString('pl-PL'); };
+    return 'Sortowanie trwa: przebieg ' + liczba(m.klucze) + ' z ' + liczba(m.dlugosc - 1) +
+           ' · porównania: ' + liczba(m.porownania) + ' · ' +
+           (m.ms / 1000).toLocaleString('pl-PL', { minimumFractionDigits: 1, maximumFractionDigits: 1 }) + ' s';
+  }
+
+  return { nowy: nowy, slowaKonca: slowaKonca, instrukcja: instrukcja, postep: postep };
 })();
 if (typeof module !== 'undefined') module.exports = Zapis;
