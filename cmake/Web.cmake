@@ -54,10 +54,12 @@ set_target_properties(program_strony PROPERTIES OUTPUT_NAME sortowanie SUFFIX .j
 target_link_libraries(program_strony PRIVATE logika_wspolna konsola)
 dodaj_opcje_kompilatora(program_strony)
 # main runs through ccall with async, whose promise gives the exit status; its reads of standard
-# input wait for the learner's line through Asyncify (fd_read in web/terminal.js, named in full
-# as the WASI import it is), on the page's main thread: no worker, no SharedArrayBuffer, no
-# special headers. The page compiles the WebAssembly itself and hands it over through
-# Module.instantiateWasm (web/strona.js). The program opens no files, so emcc's file system is
+# input wait for the learner's line, and its writes, in a worker, for the page to draw what came
+# before, through Asyncify (fd_read and fd_write in web/terminal.js, named in full as the WASI
+# imports they are): no SharedArrayBuffer, no special headers. It runs in a worker of its own
+# (web/watek.js, web/proces.js), or where none can be made on the page's thread
+# (web/program.js), so it is built for both. The page compiles the WebAssembly itself and hands
+# it over through Module.instantiateWasm. The program opens no files, so emcc's file system is
 # left out (-sFILESYSTEM=0), and web/terminal.js answers for the three streams: 48 KB less of
 # the program's JavaScript, whose set-up took about 20 ms of each start.
 # Binaryen's optimiser inlines every function that has one caller, whatever its size, and so
@@ -65,16 +67,19 @@ dodaj_opcje_kompilatora(program_strony)
 # and one-caller functions up to 64 nodes are still inlined. The symbol map
 # (program_strony/sortowanie.js.symbols, beside the page, not in it) lets the test
 # web.SortPassIsItsOwnFunction see that the pass is a function of its own.
-# Asyncify instruments only the functions that can be on the stack while a read waits, named as
-# in the wasm's names section, '*' for any text: by default it would instrument every function
-# that makes an indirect call, which is most of libc++'s streams and locales, and the WebAssembly
-# would be 374 KB instead of 206 KB. The calls that the list must cover go from main through
-# JavaScript's invoke_* wrappers (C++ exceptions) and back through dynCall_*, and through the
-# streams' virtual calls to the input buffer (src/dialogue/konsola_emscripten.cpp) and its read.
+# Asyncify instruments only the functions that can be on the stack while a read or a write
+# waits, named as in the wasm's names section, '*' for any text: by default it would instrument
+# every function that makes an indirect call, which is most of libc++'s streams and locales (with
+# the reads alone, 374 KB of WebAssembly instead of 206 KB; the writes make it 218 KB). The calls
+# that the list must cover go from main through JavaScript's invoke_* wrappers (C++ exceptions)
+# and back through dynCall_*; through the streams' virtual calls to the input buffer
+# (src/dialogue/konsola_emscripten.cpp) and its read; and from the streams' writes through the
+# UTF-8 buffer (src/dialogue/terminalUtf8.hpp) and libc++'s stdout buffer to C stdio's fwrite.
 # zapytajOLiczby and read are functions of their own only at -O0; an optimised build inlines
 # them, and emcc warns that the list names them. A function missing from the list breaks the
-# page at its first read: web.EveryReadUnwindsThroughTheList reads the stack at each of a
-# lesson's reads and checks every function on it against this list. Tried at -O0, -Os and -O3.
+# page at its first read or write that waits: web.EveryWaitUnwindsThroughTheList reads the stack
+# at each of a lesson's reads and writes and checks every function on it against this list. The
+# reads' part tried at -O0, -Os and -O3, the writes' at -O3.
 set(ASYNCIFY_TYLKO main __original_main "dynCall_*" "*zapytajOLiczby*" "wczytajLinie*"
     "std::__2::basic_istream*" "std::__2::basic_streambuf*" "*BuforWejscia::*" read
     "std::__2::basic_ostream*" "*__put_character_sequence*" "*__pad_and_output*"

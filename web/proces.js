@@ -9,6 +9,9 @@ var Proces = (function () {
   var zrodlo = null; // the worker's script: a blob: URL of the program's JavaScript and watek.js
   var zapasowy = null; // the next lesson's worker: {watek, gotowy, zepsuty, poGotowosci}
   var znakiWodne = [4 << 20, 1 << 20]; // a write waits above the first, goes on at the second
+  // For a test of the Asyncify list (window.sledzImporty, set before the page runs: indexes of
+  // the program's function imports), the stacks of their calls in the workers.
+  var stosy = [];
 
   // A worker with the program instantiated in it, or null where none can be made.
   function nowyWatek() {
@@ -37,6 +40,8 @@ var Proces = (function () {
         if (w.poGotowosci) w.poGotowosci();
       } else if (z.data.co === 'zepsuty') {
         zepsuty();
+      } else if (z.data.co === 'stos') {
+        stosy.push(z.data.stos);
       } else if (w.lekcja) {
         w.lekcja(z.data);
       }
@@ -47,7 +52,7 @@ var Proces = (function () {
     };
     programStrony.then(function (modul) {
       try {
-        w.watek.postMessage({ co: 'modul', modul: modul });
+        w.watek.postMessage({ co: 'modul', modul: modul, sledz: window.sledzImporty });
       } catch (blad) { // an engine that cannot send a compiled module to a worker
         zepsuty();
       }
@@ -127,5 +132,6 @@ var Proces = (function () {
     },
     // For tests: the watermarks of the lessons started from now on; 0 makes every write wait.
     ustawZnakiWodne: function (gorny, dolny) { znakiWodne = [gorny, dolny]; },
+    stosy: function () { return stosy; },
   };
 })();

@@ -1,6 +1,7 @@
 // The program's worker: with the program's JavaScript (emcc's) before it, a process of its own for
 // each lesson, the page its terminal. Its messages, {co, ...}, page to worker:
-//   modul {modul}: the compiled program, instantiated at once;
+//   modul {modul, sledz}: the compiled program, instantiated at once (sledz, for a test: the
+//     imports whose every call sends its stack, stos {stos});
 //   start {gorny, dolny}: main runs, with the output's watermarks: a write waits while more than
 //     `gorny` bytes are sent and not yet drawn, and goes on once no more than `dolny` are;
 //   linia {bajty}: the next line the learner delivered, sent once, whole (empty: the end of input);
@@ -141,6 +142,20 @@ if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScop
       skonczony = true;
       watek.koniec(status);
     }
+    // For a test of the Asyncify list: each call of the function imports at `indeksy` (of
+    // the module's function imports) sends the page the stack it was called from.
+    function sledz(modul, importy, indeksy) {
+      Error.stackTraceLimit = Infinity;
+      var funkcje = WebAssembly.Module.imports(modul).filter(function (i) { return i.kind === 'function'; });
+      indeksy.forEach(function (indeks) {
+        var imp = funkcje[indeks];
+        var wolaj = importy[imp.module][imp.name];
+        importy[imp.module][imp.name] = function () {
+          self.postMessage({ co: 'stos', stos: new Error().stack });
+          return wolaj.apply(this, arguments);
+        };
+      });
+    }
     self.onmessage = function (z) {
       var w = z.data;
       if (w.co === 'modul') {
@@ -153,6 +168,7 @@ if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScop
           posortowano: watek.posortowano,
           onAbort: function () { koniec(-1); },
           instantiateWasm: function (importy, gotowe) {
+            if (w.sledz) sledz(w.modul, importy, w.sledz);
             WebAssembly.instantiate(w.modul, importy).then(gotowe, function () {
               self.postMessage({ co: 'zepsuty' });
             });

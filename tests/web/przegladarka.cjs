@@ -329,16 +329,24 @@ function przypadki(p, n) {
         ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe', 'Lista ma jedną liczbę'],
         ['koniec_wejscia', [ctrl('d')], 1, 'bez wyniku'],
       ];
-      for (const [przypadek, klawisze, spodziewany, slowa, opisKrokow] of przypadki) {
-        await zacznijOdNowa();
-        await wpisz(...klawisze);
-        await sprawdzKoniec(przypadek, spodziewany, slowa);
-        await sprawdzBajty(przypadek, oczekiwane(przypadek));
-        const w = await widok();
-        if (opisKrokow && (!w.opis.startsWith(opisKrokow) || w.widac)) {
-          blad(`${przypadek}: the steps say ${JSON.stringify(w)}`);
+      // Once as the page runs them, once more with the worker's every write waiting for the
+      // page to draw what came before.
+      for (const znakWodny of [null, 0]) {
+        if (znakWodny !== null) await p.ocen((z) => window.lekcja.znakiWodne(z, z), znakWodny);
+        for (const [przypadek, klawisze, spodziewany, slowa, opisKrokow] of przypadki) {
+          const nazwa = znakWodny === null ? przypadek : `${przypadek}, every write waiting`;
+          await zacznijOdNowa();
+          await wpisz(...klawisze);
+          await sprawdzKoniec(nazwa, spodziewany, slowa);
+          await sprawdzBajty(nazwa, oczekiwane(przypadek));
+          const w = await widok();
+          if (opisKrokow && (!w.opis.startsWith(opisKrokow) || w.widac)) {
+            blad(`${nazwa}: the steps say ${JSON.stringify(w)}`);
+          }
+          if ((await p.ocen(() => window.lekcja.gdzie())) !== 'watek') blad(`${nazwa}: the program ran on the page's thread`);
         }
       }
+      await p.ocen(() => window.lekcja.znakiWodne(4 << 20, 1 << 20));
     } },
     // A longer list with equal numbers, stepped with the arrow keys; a picture mid-sort.
     { nazwa: 'equal numbers, stepped with the arrow keys', silniki: wszystkie, przebieg: async () => {
@@ -832,6 +840,68 @@ function przypadki(p, n) {
       await sprawdzKoniec('20 MB line', 0, 'Gotowe');
       await sprawdzBajty('20 MB line', zLinia(duze.join(' '), duze.join(', '), duze.join(', ')));
     } },
+    // The program in a worker of its own: while 300,000 numbers sort, the page answers, a line
+    // under the terminal shows the progress, and Ctrl+C ends the program mid-sort, the page
+    // saying so; the next lesson, from the spare worker, sorts 3 1 2. A sort of 30,000 numbers
+    // shows its progress, which goes when the sort ends.
+    { nazwa: 'a long sort in its own process', silniki: wszystkie, przebieg: async () => {
+      const postepy = () => p.ocen(() => window.postepy);
+      await p.ocen(() => {
+        window.postepy = [];
+        const e = document.getElementById('postep');
+        new MutationObserver(() => { if (!e.hidden) window.postepy.push(e.textContent); })
+          .observe(e, { attributes: true, childList: true, characterData: true, subtree: true });
+      });
+      await wklej(Array.from({ length: 300000 }, (_, i) => String(300000 - i)).join(' ') + '\n');
+      await czekaj('the progress of the sort', async () => (await postepy()).length > 0 &&
+        !(await p.ocen(() => document.getElementById('postep').hidden)), 60);
+      const tekst = (await postepy())[0];
+      if (!/^Sortowanie trwa: przebieg [\d\u00a0 ]+ z 299\u00a0999 · porównania: [\d\u00a0 ]+ · \d+,\d s$/.test(tekst)) {
+        blad(`the progress reads ${JSON.stringify(tekst)}`);
+      }
+      // The page answers mid-sort: a timer of its own runs.
+      const zegar = await p.ocen(() => new Promise((r) => { const t = performance.now(); setTimeout(() => r(performance.now() - t), 10); }));
+      const naciskOd = Date.now();
+      await wpisz(ctrl('c'));
+      await czekajNaKoniec('Ctrl+C mid-sort');
+      console.log(`${silnik}: mid-sort, a 10 ms timer ran after ${Math.round(zegar)} ms; Ctrl+C ended the lesson ${Date.now() - naciskOd} ms after the key was sent`);
+      if ((await status()) !== 130 || !(await zakonczenie()).includes('Ctrl+C')) blad(`Ctrl+C mid-sort: status ${await status()}, the end shows ${await zakonczenie()}`);
+      if ((await p.ocen(() => window.lekcja.sortowanie())) !== null) blad('Ctrl+C came only after the sort had ended');
+      if (!(await p.ocen(() => document.getElementById('postep').hidden))) blad('the progress stays after Ctrl+C');
+      await zacznijOdNowa();
+      await wpisz('3 1 2\r', '\r');
+      await sprawdzKoniec('after Ctrl+C mid-sort', 0, 'Gotowe');
+      await sprawdzBajty('after Ctrl+C mid-sort', zLinia('3 1 2', '3, 1, 2', '1, 2, 3'));
+      if ((await p.ocen(() => window.lekcja.gdzie())) !== 'watek') blad('the next lesson ran on the page\'s thread');
+      await zacznijOdNowa();
+      await p.ocen(() => { window.postepy = []; });
+      const lista = Array.from({ length: 30000 }, (_, i) => String(30000 - i));
+      await wklej(lista.join(' ') + '\n');
+      await czekajNaEkran(zachetaKoncowa, 60);
+      if ((await postepy()).length === 0) blad('a sort of 30,000 numbers showed no progress');
+      if (!(await p.ocen(() => document.getElementById('postep').hidden))) blad('the progress stays after the sort');
+      await wpisz('\r');
+      await sprawdzKoniec('30,000 numbers', 0, 'Gotowe');
+    } },
+    // Where no worker can be made, the program runs on the page's thread, as before.
+    { nazwa: 'a page without workers', silniki: ['chromium', 'firefox'], przebieg: async () => {
+      const t = await p.nowaKarta({ width: 1300, height: 900 });
+      try {
+        await t.karta.evaluateOnNewDocument(() => { delete window.Worker; });
+        await t.otworz(adres);
+        const wyjscie = () => t.ocen(() => new TextDecoder().decode(window.lekcja.wyjscie()));
+        for (let proba = 0; proba < 200 && !(await wyjscie()).includes(zacheta); proba++) await new Promise((r) => setTimeout(r, 50));
+        await t.kliknij('#terminal');
+        await t.wpisz('3 1 2\r');
+        for (let proba = 0; proba < 200 && !(await wyjscie()).includes(zachetaKoncowa); proba++) await new Promise((r) => setTimeout(r, 50));
+        await t.wpisz('\r');
+        for (let proba = 0; proba < 200 && (await t.ocen(() => window.lekcja.status())) === null; proba++) await new Promise((r) => setTimeout(r, 50));
+        const [gdzie, stan, tekst] = await t.ocen(() => [window.lekcja.gdzie(), window.lekcja.status(), new TextDecoder().decode(window.lekcja.wyjscie())]);
+        if (gdzie !== 'strona' || stan !== 0 || !tekst.includes('1, 2, 3')) blad(`without workers: ${gdzie}, status ${stan}, ${JSON.stringify(tekst.slice(-120))}`);
+      } finally {
+        await t.karta.close();
+      }
+    } },
     // A lesson of 10,000 numbers can be read back to its title: the terminal keeps 9,001 rows.
     { nazwa: 'a lesson read back to its title', silniki: ['chromium'], przebieg: async () => {
       await wklej('', 10000);
@@ -1193,10 +1263,12 @@ async function main() {
   const obce = [];
   if (p.karta) {
     p.karta.on('pageerror', (e) => bledyStrony.push(String(e)));
-    // The page itself, and data: URLs, whose bytes are in the file (the wasm is one).
+    // The page itself, data: URLs, whose bytes are in the file (the wasm is one), and the
+    // blob: URLs of its own origin (a file's: "null"), the program's worker's script.
+    const wlasneBloby = `blob:${new URL(adres).origin}/`;
     p.karta.on('request', (zadanie) => {
       const url = zadanie.url();
-      if (url !== adres && !url.startsWith('data:')) obce.push(url.slice(0, 100));
+      if (url !== adres && !url.startsWith('data:') && !url.startsWith(wlasneBloby)) obce.push(url.slice(0, 100));
     });
   }
   const n = narzedzia(p);

@@ -41,22 +41,8 @@ async function main() {
       if (!imp) throw new Error(`the symbol map names no ${nazwaImportu}`);
       return imp[0];
     });
-    await p.karta.evaluateOnNewDocument((indeksy) => {
-      Error.stackTraceLimit = Infinity;
-      window.stosyOdczytow = [];
-      const utworz = WebAssembly.instantiate;
-      WebAssembly.instantiate = function (modul, importy) {
-        for (const indeks of indeksy) {
-          const imp = WebAssembly.Module.imports(modul).filter((i) => i.kind === 'function')[indeks];
-          const wolaj = importy[imp.module][imp.name];
-          importy[imp.module][imp.name] = function () {
-            window.stosyOdczytow.push(new Error().stack);
-            return wolaj.apply(this, arguments);
-          };
-        }
-        return utworz.apply(this, arguments);
-      };
-    }, importy);
+    // The program runs in a worker, which sends the page each stack (web/watek.js).
+    await p.karta.evaluateOnNewDocument((indeksy) => { window.sledzImporty = indeksy; }, importy);
     await p.otworz(pathToFileURL(path.resolve(strona)).href);
     const wyjscie = () => p.ocen(() => new TextDecoder().decode(window.lekcja.wyjscie()));
     const czekajNa = async (tekst, ile) => {
@@ -74,7 +60,7 @@ async function main() {
       await czekajNa(zacheta, 1);
       await p.kliknij('#terminal');
       // The list long enough that its lines go out through the streams' buffers in pieces.
-      const lista = '3 1 2 ' + Array.from({ length: 3000 }, (_, i) => 3000 - i).join(' ');
+      const lista = '3 1 2 ' + Array.from({ length: 600 }, (_, i) => 600 - i).join(' ');
       for (const [linia, poNiej, ile] of [['', zacheta, 2], ['abc', zacheta, 3], [lista, 'ENTER', 1]]) {
         await p.wpisz(linia + '\r');
         await czekajNa(poNiej, ile);
@@ -89,7 +75,8 @@ async function main() {
       bladLekcji = e;
     }
 
-    const stosy = await p.ocen(() => window.stosyOdczytow);
+    if ((await p.ocen(() => window.lekcja.gdzie())) !== 'watek') throw new Error("the lesson ran on the page's thread, not in a worker");
+    const stosy = await p.ocen(() => Proces.stosy());
     const brakujace = new Set();
     const naStosach = new Set();
     for (const stos of stosy) {
@@ -107,9 +94,10 @@ async function main() {
                       `(cmake/Web.cmake):\n  ${[...brakujace].join('\n  ')}`);
     }
     if (bladLekcji) throw bladLekcji;
-    // The reads of a line and of the final ENTER both came, each from the program's own code.
-    for (const czesc of ['::getline(', '::get()']) {
-      if (![...naStosach].some((n) => n.includes(czesc))) throw new Error(`no read's stack holds ${czesc}`);
+    // The reads of a line and of the final ENTER both came, each from the program's own code,
+    // and the writes of a list.
+    for (const czesc of ['::getline(', '::get()', 'wypiszTablice(']) {
+      if (![...naStosach].some((n) => n.includes(czesc))) throw new Error(`no stack holds ${czesc}`);
     }
   } finally {
     await p.zamknij();
