@@ -3,8 +3,9 @@
 // loading to the prompt in the terminal's buffer; 100,000 shuffled numbers pasted cold, from the
 // paste to the final prompt, and the sort's own part of it as the page's sort reports it, each
 // run interleaved with the native program on the same line; the same warm, in a tab that has
-// run a 10,000-number lesson first; long ascending lines (1, 2 and 5 MB) to the end of their
-// lesson drawn, through a paste event and through input events of 4 KB each (the route of
+// run a 10,000-number lesson first; the page's worst lateness and longest task during the cold
+// lesson; the time from Ctrl+C during a 300,000-number sort to the page's sentence; long
+// ascending lines (1, 2 and 5 MB) to the end of their lesson drawn, through a paste event and through input events of 4 KB each (the route of
 // dictation and of scripts); the page's size, raw and gzipped. Prints medians, ranges and
 // ratios; asserts nothing.
 // With BEFORE, another build of the page (an older commit's), each cold run of it is
@@ -84,8 +85,25 @@ async function main() {
         for (const z of performance.getEntriesByType('mark')) if (!(z.name in wynik)) wynik[z.name] = z.startTime;
         return wynik;
       }),
-      // Pastes `wiersz` and a line end; the time to the final prompt, and the sort's own.
+      // Pastes `wiersz` and a line end; the time to the final prompt, the sort's own, and how
+      // late the page was: the worst lateness of a 50 ms timer, and, where Chromium reports
+      // them, its longest task.
       lekcja: async (wiersz) => {
+        await karta.evaluate(() => {
+          window.spoznienie = 0;
+          window.najdluzszeZadanie = 0;
+          let oczekiwany = performance.now() + 50;
+          window.zegarSpoznien = setInterval(() => {
+            const teraz = performance.now();
+            window.spoznienie = Math.max(window.spoznienie, teraz - oczekiwany);
+            oczekiwany = teraz + 50;
+          }, 50);
+          if (PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+            new PerformanceObserver((lista) => {
+              for (const z of lista.getEntries()) window.najdluzszeZadanie = Math.max(window.najdluzszeZadanie, z.duration);
+            }).observe({ type: 'longtask' });
+          }
+        });
         const start = Date.now();
         await karta.evaluate((w) => {
           const schowek = new DataTransfer();
@@ -97,7 +115,34 @@ async function main() {
         const czas = Date.now() - start;
         // (A page built before its sort reported its time has none.)
         const sort = await karta.evaluate(() => (window.lekcja.sortowanie ? window.lekcja.sortowanie().milisekundy : NaN));
-        return { czas, sort };
+        const [spoznienie, zadanie] = await karta.evaluate(() => {
+          clearInterval(window.zegarSpoznien);
+          return [window.spoznienie, window.najdluzszeZadanie];
+        });
+        return { czas, sort, spoznienie, zadanie };
+      },
+      // Pastes `wiersz` and presses Ctrl+C once the sort's progress shows: the time from the
+      // key's event to the page's sentence of the interruption, in ms.
+      przerwij: async (wiersz) => {
+        await karta.evaluate((w) => {
+          window.przerwanie = null;
+          document.addEventListener('keydown', (z) => { if (z.ctrlKey && z.key === 'c') window.przerwanie = { od: performance.now() }; }, true);
+          new MutationObserver(() => {
+            if (window.przerwanie && document.getElementById('status').textContent.includes('Ctrl+C')) {
+              window.przerwanie.po = window.przerwanie.po || performance.now();
+            }
+          }).observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
+          const schowek = new DataTransfer();
+          schowek.setData('text/plain', w);
+          window.terminal.textarea.dispatchEvent(new ClipboardEvent('paste',
+            { clipboardData: schowek, bubbles: true, cancelable: true }));
+        }, wiersz + '\n');
+        await karta.waitForFunction(() => !document.getElementById('postep').hidden, { polling: 10, timeout: 900000 });
+        await karta.keyboard.down('Control');
+        await karta.keyboard.press('KeyC');
+        await karta.keyboard.up('Control');
+        await karta.waitForFunction(() => window.przerwanie && window.przerwanie.po, { polling: 10, timeout: 900000 });
+        return karta.evaluate(() => window.przerwanie.po - window.przerwanie.od);
       },
     };
   };
@@ -113,8 +158,8 @@ async function main() {
   // where the sort makes one comparison a number and moves none.
   const wiersz = potasowane(100000);
   const posortowany = wiersz.split(' ').map(Number).sort((a, b) => a - b).join(' ');
-  const zimne = { zacheta: [], lekcja: [], sort: [], natywnie: [], natywnieBezSortu: [], znaczniki: [] };
-  const wczesniej = { zacheta: [], lekcja: [], sort: [], znaczniki: [] };
+  const zimne = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], natywnie: [], natywnieBezSortu: [], znaczniki: [] };
+  const wczesniej = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], znaczniki: [] };
   const zimnaLekcja = async (doKogo, inny) => {
     const k = await swiezaKarta();
     doKogo.zacheta.push(await k.otworz(inny));
@@ -122,6 +167,8 @@ async function main() {
     const w = await k.lekcja(wiersz);
     doKogo.lekcja.push(w.czas);
     doKogo.sort.push(w.sort);
+    doKogo.spoznienie.push(w.spoznienie);
+    doKogo.zadanie.push(w.zadanie);
     await k.kontekst.close();
   };
   // The native program runs right after each run of this page, so that a run and its native one
@@ -147,11 +194,13 @@ async function main() {
   console.log(`  load to the prompt: ${opis(zimne.zacheta)}`);
   console.log(`  pasted, to the final prompt: ${opis(zimne.lekcja)}; native, into a pipe: ${opis(zimne.natywnie)}; ×${iloraz(zimne.lekcja, zimne.natywnie)}, ${pary(zimne.lekcja, zimne.natywnie)}`);
   console.log(`  the sort alone: ${opis(zimne.sort)}; native (the shuffled line less the sorted one, ${opis(zimne.natywnieBezSortu)}): ${opis(sortNatywny)}; ×${iloraz(zimne.sort, sortNatywny)}, ${pary(zimne.sort, sortNatywny)}`);
+  console.log(`  the page's worst lateness (a 50 ms timer) during the lesson: ${opis(zimne.spoznienie)}; its longest task: ${opis(zimne.zadanie)}`);
   console.log(`  the start's marks, medians in ms from the navigation: ${fazy(zimne.znaczniki)}`);
   if (przed) {
     console.log(`  BEFORE (${przed}), interleaved: load to the prompt: ${opis(wczesniej.zacheta)}; ×${iloraz(zimne.zacheta, wczesniej.zacheta)} of it now, ${pary(zimne.zacheta, wczesniej.zacheta)}`);
-    console.log(`    pasted, to the final prompt: ${opis(wczesniej.lekcja)}; ×${iloraz(wczesniej.lekcja, zimne.natywnie)} native`);
-    if (!wczesniej.sort.some(Number.isNaN)) console.log(`    the sort alone: ${opis(wczesniej.sort)}; ×${iloraz(wczesniej.sort, sortNatywny)} native`);
+    console.log(`    pasted, to the final prompt: ${opis(wczesniej.lekcja)}; ×${iloraz(wczesniej.lekcja, zimne.natywnie)} native; now ×${iloraz(zimne.lekcja, wczesniej.lekcja)} of it, ${pary(zimne.lekcja, wczesniej.lekcja)}`);
+    if (!wczesniej.sort.some(Number.isNaN)) console.log(`    the sort alone: ${opis(wczesniej.sort)}; ×${iloraz(wczesniej.sort, sortNatywny)} native; now ×${iloraz(zimne.sort, wczesniej.sort)} of it, ${pary(zimne.sort, wczesniej.sort)}`);
+    console.log(`    the worst lateness: ${opis(wczesniej.spoznienie)}; the longest task: ${opis(wczesniej.zadanie)}`);
     console.log(`    the start's marks: ${fazy(wczesniej.znaczniki)}`);
   }
 
@@ -171,6 +220,16 @@ async function main() {
   console.log('WARM, one tab, after a lesson of 10,000 shuffled numbers:');
   console.log(`  pasted, to the final prompt: ${opis(cieple.lekcja)}; native ${opis(cieple.natywnie)}; ×${iloraz(cieple.lekcja, cieple.natywnie)}, ${pary(cieple.lekcja, cieple.natywnie)}`);
   console.log(`  the sort alone: ${opis(cieple.sort)}; native ${opis(cieple.sortNatywny)}; ×${iloraz(cieple.sort, cieple.sortNatywny)}, ${pary(cieple.sort, cieple.sortNatywny)}`);
+
+  // Ctrl+C during a sort of 300,000 shuffled numbers, in a fresh context each time.
+  const przerwania = [];
+  for (let i = 0; i < Math.min(3, Number(ile)); i++) {
+    const kp = await swiezaKarta();
+    await kp.otworz();
+    przerwania.push(await kp.przerwij(potasowane(300000)));
+    await kp.kontekst.close();
+  }
+  console.log(`Ctrl+C during a sort of 300,000 shuffled numbers, from the key to the page's sentence: ${opis(przerwania)}`);
 
   for (const megabajty of [1, 2, 5]) {
     const dlugi = rosnace(megabajty);

@@ -12,6 +12,9 @@ var Proces = (function () {
   // For a test of the Asyncify list (window.sledzImporty, set before the page runs: indexes of
   // the program's function imports), the stacks of their calls in the workers.
   var stosy = [];
+  var podajModul = null;
+  // The compiled program (programStrony, the page's first script in its body), once given.
+  var modul = new Promise(function (r) { podajModul = r; });
 
   // A worker with the program instantiated in it, or null where none can be made.
   function nowyWatek() {
@@ -50,9 +53,9 @@ var Proces = (function () {
       z.preventDefault();
       zepsuty();
     };
-    programStrony.then(function (modul) {
+    modul.then(function (m) {
       try {
-        w.watek.postMessage({ co: 'modul', modul: modul, sledz: window.sledzImporty });
+        w.watek.postMessage({ co: 'modul', modul: m, sledz: window.sledzImporty });
       } catch (blad) { // an engine that cannot send a compiled module to a worker
         zepsuty();
       }
@@ -128,8 +131,10 @@ var Proces = (function () {
     uruchom: uruchom,
     // The first lesson's worker, started while the page loads.
     przygotuj: function () {
-      if (zapasowy === null && programStrony !== null && typeof Worker === 'function') zapasowy = nowyWatek();
+      if (zapasowy === null && typeof WebAssembly === 'object' && typeof Worker === 'function') zapasowy = nowyWatek();
     },
+    // `p`: the promise of the compiled program (null without WebAssembly).
+    ustawModul: function (p) { if (p !== null) podajModul(p); },
     // For tests: the watermarks of the lessons started from now on; 0 makes every write wait.
     ustawZnakiWodne: function (gorny, dolny) { znakiWodne = [gorny, dolny]; },
     stosy: function () { return stosy; },

@@ -8,6 +8,8 @@ var KonsolaWyjscie = (function () {
   // when those are parsed: `pisz(dane, gotowe)` writes and calls `gotowe` once they are. The
   // queue holds byte arrays, strings and functions: a function runs once everything before it
   // is parsed, and what it returns (a string, or nothing) is written in its place.
+  var KAWALEK_TEKSTU = 1 << 16;
+
   function nowaKolejka(pisz, porcja) {
     var kolejka = [];
     var glowa = 0; // the first waiting item
@@ -28,13 +30,21 @@ var KonsolaWyjscie = (function () {
           if (wToku > 0) return; // runs when the last write's callback comes
           glowa++;
           var wynik = rzecz();
-          if (typeof wynik === 'string' && wynik !== '') oddaj(wynik);
+          if (typeof wynik === 'string' && wynik !== '') {
+            if (wynik.length > KAWALEK_TEKSTU) kolejka.splice(glowa, 0, wynik.slice(KAWALEK_TEKSTU)); // next
+            oddaj(wynik.slice(0, KAWALEK_TEKSTU));
+          }
           continue;
         }
-        if (rzecz.length > porcja) {
+        // Text (the echo of a line, a pasted one too) in pieces of 64 Ki units, which xterm.js
+        // parses in turn, giving the page back between them: it parses one piece whole, and a
+        // megabyte's echo would hold the page half a second. The program's output, bytes, in
+        // pieces of `porcja`: smaller ones slow a long lesson down.
+        var najwiecej = typeof rzecz === 'string' ? Math.min(porcja, KAWALEK_TEKSTU) : porcja;
+        if (rzecz.length > najwiecej) {
           // A Uint8Array may split inside a UTF-8 sequence: xterm.js decodes bytes as a stream.
-          kolejka[glowa] = rzecz.slice(porcja);
-          rzecz = rzecz.slice(0, porcja);
+          kolejka[glowa] = rzecz.slice(najwiecej);
+          rzecz = rzecz.slice(0, najwiecej);
         } else {
           glowa++;
         }
