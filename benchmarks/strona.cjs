@@ -89,6 +89,8 @@ async function main() {
       // late the page was: the worst lateness of a 50 ms timer, and, where Chromium reports
       // them, its longest task.
       lekcja: async (wiersz) => {
+        // The line reaches the page first, a task of the benchmark's own, before the timer.
+        await karta.evaluate((w) => { window.wklejany = w; }, wiersz + '\n');
         await karta.evaluate(() => {
           window.spoznienie = 0;
           window.najdluzszeZadanie = 0;
@@ -105,12 +107,12 @@ async function main() {
           }
         });
         const start = Date.now();
-        await karta.evaluate((w) => {
+        await karta.evaluate(() => {
           const schowek = new DataTransfer();
-          schowek.setData('text/plain', w);
+          schowek.setData('text/plain', window.wklejany);
           window.terminal.textarea.dispatchEvent(new ClipboardEvent('paste',
             { clipboardData: schowek, bubbles: true, cancelable: true }));
-        }, wiersz + '\n');
+        });
         await naEkranie('aby zakończyć...');
         const czas = Date.now() - start;
         // (A page built before its sort reported its time has none.)

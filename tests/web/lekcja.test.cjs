@@ -218,6 +218,12 @@ test('the end of a lesson in a pupil\'s words', () => {
   assert.match(Zapis.slowaKonca(1, false), /zabrakło pamięci/);
 });
 
+test('a long sort\'s progress: the passes done of the list\'s, the comparisons, the time', () => {
+  assert.strictEqual(Zapis.postep({ klucze: 123456, dlugosc: 300000, porownania: 1234567890, ms: 2449 }),
+    'Sortowanie trwa: przebieg 123\u00a0456 z 299\u00a0999 · porównania: 1\u00a0234\u00a0567\u00a0890 · 2,4 s');
+  assert.match(Zapis.postep({ klucze: 1024, dlugosc: 5000, porownania: 0, ms: 100 }), / z 4999 · porównania: 0 · 0,1 s$/);
+});
+
 // ---- The table of passes.
 const Przebiegi = require('../../web/lekcja/przebiegi.js');
 const tabela = (lista) => Przebiegi.wiersze(Narracja.zbudujStany(kroki(lista)))
