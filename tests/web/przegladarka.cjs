@@ -883,6 +883,39 @@ function przypadki(p, n) {
       await wpisz('\r');
       await sprawdzKoniec('30,000 numbers', 0, 'Gotowe');
     } },
+    // A fault in the program's worker, once the line has reached it, ends the lesson with the
+    // page's sentence, and so does the next lesson's, in the spare worker, which faults alike.
+    { nazwa: 'a fault in the worker', silniki: ['chromium', 'firefox'], przebieg: async () => {
+      const t = await p.nowaKarta({ width: 1300, height: 900 });
+      try {
+        // The workers' script with a line of its own: a throw at the first line delivered.
+        await t.karta.evaluateOnNewDocument(() => {
+          const utworz = URL.createObjectURL;
+          URL.createObjectURL = (b) => utworz(new Blob([b, "\nself.addEventListener('message', function (z) {" +
+            " if (z.data.co === 'linia' && !self.zepsuty) { self.zepsuty = true; setTimeout(function () { throw new Error('a fault'); }); } });"]));
+        });
+        await t.otworz(adres);
+        const czekajT = async (warunek) => {
+          for (let proba = 0; proba < 200 && !(await t.ocen(warunek)); proba++) await new Promise((r) => setTimeout(r, 50));
+        };
+        await czekajT(() => new TextDecoder().decode(window.lekcja.wyjscie()).includes('oddzielonych spacją:'));
+        await t.kliknij('#terminal');
+        await t.wpisz('3 1 2\r');
+        await czekajT(() => window.lekcja.status() !== null);
+        const [stan, slowa] = await t.ocen(() => [window.lekcja.status(), document.getElementById('status').textContent]);
+        if (stan !== -1 || !slowa.startsWith('Coś poszło nie tak')) blad(`a fault in the worker: status ${stan}, the page says ${JSON.stringify(slowa)}`);
+        await t.kliknij('#od-nowa');
+        await czekajT(() => new TextDecoder().decode(window.lekcja.wyjscie()).includes('oddzielonych spacją:'));
+        await t.kliknij('#terminal');
+        await t.wpisz('3 1 2\r', '\r');
+        await czekajT(() => window.lekcja.status() !== null);
+        // Each worker faults at its first line: the next lesson faults too, and says so again.
+        const drugi = await t.ocen(() => window.lekcja.status());
+        if (drugi !== -1) blad(`the lesson after a fault: status ${drugi}`);
+      } finally {
+        await t.karta.close();
+      }
+    } },
     // Where no worker can be made, the program runs on the page's thread, as before.
     { nazwa: 'a page without workers', silniki: ['chromium', 'firefox'], przebieg: async () => {
       const t = await p.nowaKarta({ width: 1300, height: 900 });
