@@ -37,9 +37,9 @@ var KonsolaWyjscie = (function () {
           continue;
         }
         // Text (the echo of a line, a pasted one too) in pieces of 64 Ki units, which xterm.js
-        // parses in turn, giving the page back between them: it parses one piece whole, and a
-        // megabyte's echo would hold the page half a second. The program's output, bytes, in
-        // pieces of `porcja`: smaller ones slow a long lesson down.
+        // parses in turn, giving the page back between them: it parses one piece whole, so a
+        // long line's echo in one would hold the page for all of it. The program's output,
+        // bytes, in pieces of `porcja`.
         var najwiecej = typeof rzecz === 'string' ? Math.min(porcja, KAWALEK_TEKSTU) : porcja;
         if (rzecz.length > najwiecej) {
           // A Uint8Array may split inside a UTF-8 sequence: xterm.js decodes bytes as a stream.
