@@ -205,6 +205,10 @@
       krok: obecna.zapis.krok,
       postep: function (m) {
         if (obecna !== biezaca) return;
+        if (el('postep').hidden) {
+          el('przyklady').hidden = true; // the list has been read
+          instrukcja('sortuje');
+        }
         el('postep').textContent = Zapis.postep(m);
         el('postep').hidden = false;
       },

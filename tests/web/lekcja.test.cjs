@@ -222,6 +222,8 @@ test('a long sort\'s progress: the passes done of the list\'s, the comparisons, 
   assert.strictEqual(Zapis.postep({ klucze: 123456, dlugosc: 300000, porownania: 1234567890, ms: 2449 }),
     'Sortowanie trwa: przebieg 123\u00a0456 z 299\u00a0999 · porównania: 1\u00a0234\u00a0567\u00a0890 · 2,4 s');
   assert.match(Zapis.postep({ klucze: 1024, dlugosc: 5000, porownania: 0, ms: 100 }), / z 4999 · porównania: 0 · 0,1 s$/);
+  assert.match(Zapis.instrukcja('sortuje', false, false), /^Program sortuje Twoją listę; .* Ctrl\+C przerywa lekcję\.$/);
+  assert.doesNotMatch(Zapis.instrukcja('sortuje', true, false), /Ctrl/); // no Ctrl key on a phone
 });
 
 // ---- The table of passes.

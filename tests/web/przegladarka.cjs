@@ -859,6 +859,9 @@ function przypadki(p, n) {
       if (!/^Sortowanie trwa: przebieg [\d\u00a0 ]+ z 299\u00a0999 · porównania: [\d\u00a0 ]+ · \d+,\d s$/.test(tekst)) {
         blad(`the progress reads ${JSON.stringify(tekst)}`);
       }
+      const [instrukcja, przyklady] = await p.ocen(() => [document.getElementById('instrukcja').textContent,
+                                                          document.getElementById('przyklady').hidden]);
+      if (!instrukcja.startsWith('Program sortuje') || !przyklady) blad(`mid-sort the page says ${JSON.stringify(instrukcja)}, its examples ${przyklady ? 'hidden' : 'shown'}`);
       // The page answers mid-sort: a timer of its own runs.
       const zegar = await p.ocen(() => new Promise((r) => { const t = performance.now(); setTimeout(() => r(performance.now() - t), 10); }));
       const naciskOd = Date.now();

@@ -70,13 +70,18 @@ var Zapis = (function () {
   }
 
   // The instruction over the terminal, for what the pupil does now: type the numbers ('wpisz'),
-  // step through the sort and press ENTER to end ('kroki'), or step on once the lesson is over
-  // ('koniec'). `dotyk`: a touch screen's field takes the numbers; `zKrokami`: the steps are shown.
+  // wait for a long sort ('sortuje'), step through the sort and press ENTER to end ('kroki'), or
+  // step on once the lesson is over ('koniec'). `dotyk`: a touch screen's field takes the
+  // numbers; `zKrokami`: the steps are shown.
   function instrukcja(faza, dotyk, zKrokami) {
     var enter = dotyk ? 'Enter albo „Wyślij”' : 'Enter';
     if (faza === 'wpisz') {
       return (dotyk ? 'Dotknij pola „Twoje liczby” pod czarnym polem, wpisz' : 'Kliknij czarne pole poniżej, wpisz') +
              ' liczby całkowite oddzielone spacjami, np. 5\u00a03\u00a08\u00a01, i naciśnij ' + enter + '.';
+    }
+    if (faza === 'sortuje') {
+      return 'Program sortuje Twoją listę; postęp widać pod czarnym polem.' +
+             (dotyk ? '' : ' Ctrl+C przerywa lekcję.');
     }
     if (faza === 'kroki') {
       return (zKrokami ? 'Poniżej przejdź sortowanie krok po kroku, przyciskami albo strzałkami ← →. Gdy skończysz, ' +
