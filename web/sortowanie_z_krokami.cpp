@@ -68,7 +68,9 @@ struct LiczenieZPostepem {
     }
     void porownanie(std::ptrdiff_t /*j*/) {}
     void przesuniecie(std::ptrdiff_t /*j*/) {}
-    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) { policzPrzebieg(licznik, i, miejsce); }
+    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) {
+        policzPrzebieg(licznik, i, miejsce);
+    }
 };
 
 void podsumuj(std::size_t dlugosc, const Licznik& licznik, double od) {

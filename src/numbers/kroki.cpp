@@ -33,7 +33,9 @@ struct Liczenie {
     void klucz(std::ptrdiff_t /*i*/) {}
     void porownanie(std::ptrdiff_t /*j*/) {}
     void przesuniecie(std::ptrdiff_t /*j*/) {}
-    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) { policzPrzebieg(licznik, i, miejsce); }
+    void wstawienie(std::ptrdiff_t i, std::ptrdiff_t miejsce) {
+        policzPrzebieg(licznik, i, miejsce);
+    }
 };
 
 } // namespace
