@@ -13,6 +13,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { otworzPrzegladarke } = require('../tests/web/sterowniki.cjs');
 const przyKursorze = require('./przy_kursorze.cjs');
+const zacznijSpoznienia = require('./spoznienie.cjs');
 
 const [strona, ile = '3', ...wybrane] = process.argv.slice(2);
 const silniki = wybrane.length > 0 ? wybrane : ['chromium', 'firefox', 'webkit'];
@@ -56,15 +57,7 @@ async function main() {
         await czekaj('oddzielonych spacją:');
         const zacheta = Date.now() - od;
         await p.ocen(przygotujPotasowane, 100000);
-        await p.ocen(() => {
-          window.spoznienie = 0;
-          let oczekiwany = performance.now() + 50;
-          window.zegarSpoznien = setInterval(() => {
-            const teraz = performance.now();
-            window.spoznienie = Math.max(window.spoznienie, teraz - oczekiwany);
-            oczekiwany = teraz + 50;
-          }, 50);
-        });
+        await p.ocen(zacznijSpoznienia);
         await p.ocen(wklejPotasowane);
         await czekaj('aby zakończyć...');
         const lekcja = await p.ocen(() => `${Math.round(performance.now() - window.odWklejenia)} ms, ` +

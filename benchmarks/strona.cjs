@@ -22,6 +22,7 @@ const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 const przyKursorze = require('./przy_kursorze.cjs');
+const zacznijSpoznienia = require('./spoznienie.cjs');
 
 const [strona, natywny, ile = '5', przed] = process.argv.slice(2);
 const adresOd = (plik) => pathToFileURL(path.resolve(plik)).href;
@@ -91,21 +92,7 @@ async function main() {
       lekcja: async (wiersz) => {
         // The line reaches the page first, a task of the benchmark's own, before the timer.
         await karta.evaluate((w) => { window.wklejany = w; }, wiersz + '\n');
-        await karta.evaluate(() => {
-          window.spoznienie = 0;
-          window.najdluzszeZadanie = 0;
-          let oczekiwany = performance.now() + 50;
-          window.zegarSpoznien = setInterval(() => {
-            const teraz = performance.now();
-            window.spoznienie = Math.max(window.spoznienie, teraz - oczekiwany);
-            oczekiwany = teraz + 50;
-          }, 50);
-          if (PerformanceObserver.supportedEntryTypes.includes('longtask')) {
-            new PerformanceObserver((lista) => {
-              for (const z of lista.getEntries()) window.najdluzszeZadanie = Math.max(window.najdluzszeZadanie, z.duration);
-            }).observe({ type: 'longtask' });
-          }
-        });
+        await karta.evaluate(zacznijSpoznienia);
         const start = Date.now();
         await karta.evaluate(() => {
           const schowek = new DataTransfer();
