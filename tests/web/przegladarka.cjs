@@ -980,6 +980,13 @@ function przypadki(p, n) {
         if (!drzewo.includes(tekst)) blad(`the accessibility tree lacks "${tekst}"`);
       }
       if (drzewo.includes('Terminal input')) blad('the accessibility tree still names the input in English');
+      // The buttons are named without their symbols, which are for the eyes.
+      const przyciski = [];
+      const zbierz = (w) => { if (w.role === 'button') przyciski.push(w.name); (w.children || []).forEach(zbierz); };
+      zbierz(await p.karta.accessibility.snapshot());
+      for (const nazwa of ['Na początek', 'Krok wstecz', 'Odtwarzaj', 'Krok naprzód', 'Sprawdź się']) {
+        if (!przyciski.includes(nazwa)) blad(`no button is named "${nazwa}": ${JSON.stringify(przyciski)}`);
+      }
       await wpisz('\r');
       await sprawdzKoniec('the accessibility tree', 0, 'Gotowe');
     } },

@@ -15,7 +15,9 @@ var SprawdzSie = (function () {
     narysuj: function (w) {
       var cw = w.cwiczenie;
       el('cwiczenie').hidden = cw === null;
-      el('cwiczenie-przycisk').textContent = cw === null ? '✎ Sprawdź się' : 'Zakończ ćwiczenie';
+      var przycisk = el('cwiczenie-przycisk'); // its symbol, hidden from screen readers, then its name
+      przycisk.firstChild.hidden = cw !== null;
+      przycisk.lastChild.textContent = cw === null ? 'Sprawdź się' : 'Zakończ ćwiczenie';
       if (cw === null) return;
       // A live region: its text is set only when it changes, so that nothing is read twice.
       if (el('cwiczenie-pytanie').textContent !== cw.zdanie) el('cwiczenie-pytanie').textContent = cw.zdanie;

@@ -26,7 +26,9 @@ var Sterowanie = (function () {
       el('kroki-wstecz').disabled = !w.mozna.wstecz;
       el('kroki-graj').disabled = !w.mozna.graj;
       el('kroki-naprzod').disabled = !w.mozna.naprzod;
-      el('kroki-graj').textContent = w.gra ? '⏸ Pauza' : '▶ Odtwarzaj';
+      // Its symbol, hidden from screen readers, then its name.
+      el('kroki-graj').firstChild.textContent = w.gra ? '⏸ ' : '▶ ';
+      el('kroki-graj').lastChild.textContent = w.gra ? 'Pauza' : 'Odtwarzaj';
       el('kroki-wiersze').checked = w.wiersze; // the exercise goes step by step
       el('kroki-wiersze').disabled = w.cwiczenie !== null;
     },
