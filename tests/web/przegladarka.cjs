@@ -842,7 +842,7 @@ function przypadki(p, n) {
     } },
     // The program in a worker of its own: while 300,000 numbers sort, the page answers, a line
     // under the terminal shows the progress, and Ctrl+C ends the program mid-sort, the page
-    // saying so; the next lesson, from the spare worker, sorts 3 1 2. A sort of 30,000 numbers
+    // saying so; the next lesson, from the spare worker, sorts 3 1 2. A sort of 100,000 numbers
     // shows its progress, which goes when the sort ends.
     { nazwa: 'a long sort in its own process', silniki: wszystkie, przebieg: async () => {
       const postepy = () => p.ocen(() => window.postepy);
@@ -878,13 +878,15 @@ function przypadki(p, n) {
       if ((await p.ocen(() => window.lekcja.gdzie())) !== 'watek') blad('the next lesson ran on the page\'s thread');
       await zacznijOdNowa();
       await p.ocen(() => { window.postepy = []; });
-      const lista = Array.from({ length: 30000 }, (_, i) => String(30000 - i));
+      // Descending: 5·10⁹ moves, seconds here, and far over the progress's first 100 ms on any
+      // machine.
+      const lista = Array.from({ length: 100000 }, (_, i) => String(100000 - i));
       await wklej(lista.join(' ') + '\n');
-      await czekajNaEkran(zachetaKoncowa, 60);
-      if ((await postepy()).length === 0) blad('a sort of 30,000 numbers showed no progress');
+      await czekajNaEkran(zachetaKoncowa, 300);
+      if ((await postepy()).length === 0) blad('a sort of 100,000 numbers showed no progress');
       if (!(await p.ocen(() => document.getElementById('postep').hidden))) blad('the progress stays after the sort');
       await wpisz('\r');
-      await sprawdzKoniec('30,000 numbers', 0, 'Gotowe');
+      await sprawdzKoniec('100,000 numbers', 0, 'Gotowe');
     } },
     // A fault in the program's worker, once the line has reached it, ends the lesson with the
     // page's sentence, and so does the next lesson's, in the spare worker, which faults alike.
