@@ -117,11 +117,16 @@
     el('instrukcja').textContent = Zapis.instrukcja(faza, Dotyk.aktywny, widokSortu.widok().stan !== null);
   }
 
-  // ---- The lesson for a screen reader: the program's texts a line at a time in a log.
-  function doLogu(tekst) {
-    var akapit = document.createElement('p');
-    akapit.textContent = tekst;
-    el('przebieg').append(akapit);
+  // ---- The lesson for a screen reader: the program's texts in a log, the lines written
+  // between two reads added at once, a paragraph each, so that they are announced together.
+  function doLogu(linie) {
+    var razem = document.createElement('div');
+    linie.forEach(function (tekst) {
+      var akapit = document.createElement('p');
+      akapit.textContent = tekst;
+      razem.append(akapit);
+    });
+    el('przebieg').append(razem);
   }
 
   // ---- A lesson's end. The focus stays where it is: an ENTER pressed just after the end must

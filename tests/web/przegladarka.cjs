@@ -231,6 +231,18 @@ function przypadki(p, n) {
       await wpisz('3 1 2\r');
       await czekajNaEkran(zachetaKoncowa);
       if ((await status()) !== null) blad('the lesson ended before the final ENTER');
+      // The log's lines come a group a read, added at once, in the program's order: the title to
+      // the prompt, then the cleaned line to the final prompt.
+      const grupy = async () => p.ocen(() => Array.from(document.querySelectorAll('#przebieg > div'))
+        .map((g) => Array.from(g.children).map((a) => a.textContent)));
+      await czekaj('the second group in the log', async () => (await grupy()).length === 2, 5);
+      const [pierwsza, druga] = await grupy();
+      const wKolejnosci = (linie, teksty) => teksty.map((t) => linie.findIndex((l) => l.includes(t)))
+        .every((i, k, t) => i >= 0 && (k === 0 || i > t[k - 1]));
+      if (!wKolejnosci(pierwsza, ['SORTOWANIE PRZEZ WSTAWIANIE', 'DEFINICJA:', zacheta]) || !pierwsza[pierwsza.length - 1].includes(zacheta) ||
+          !wKolejnosci(druga, ['Zawartość danych po oczyszczeniu: 3 1 2.', 'przed sortowaniem', 'Dane posortowane przez wstawianie: 1, 2, 3.', zachetaKoncowa])) {
+        blad(`the log's groups: ${JSON.stringify([pierwsza, druga])}`);
+      }
 
       // What the learner sees: letters, the bold cyan title, the grey definition, the green list.
       const { tytul, definicja, lista } = await p.ocen(() => {
@@ -981,6 +993,10 @@ function przypadki(p, n) {
         'dzielona jest logicznie na dwie tablice: posortowaną']) {
         if (!drzewo.includes(tekst)) blad(`the accessibility tree lacks "${tekst}"`);
       }
+      // The log's lines in the tree in the program's order.
+      const miejsca = ['SORTOWANIE PRZEZ WSTAWIANIE', 'DEFINICJA:', zacheta, 'Zawartość danych po oczyszczeniu: 3 1 2.',
+        'Dane posortowane przez wstawianie: 1, 2, 3.', zachetaKoncowa].map((t) => drzewo.indexOf(t));
+      if (!miejsca.every((m, i) => m >= 0 && (i === 0 || m > miejsca[i - 1]))) blad(`the log's lines in the tree are out of order: ${miejsca}`);
       if (drzewo.includes('Terminal input')) blad('the accessibility tree still names the input in English');
       // The buttons are named without their symbols, which are for the eyes.
       const przyciski = [];

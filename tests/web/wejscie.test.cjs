@@ -105,11 +105,16 @@ test('the output queue keeps at most its limit in flight, and a function waits f
   assert.deepStrictEqual(kolejnosc, ['function after 28 units']);
 });
 
-test('the screen readers\' log gets lines without colours, a long one cut', () => {
-  const wiersze = [];
-  const czytnik = Wyjscie.nowyCzytnik((t) => wiersze.push(t), 10);
-  czytnik.dodaj(Buffer.from('\x1b[1;36;40mTYTUŁ\x1b[0m\n\nPodaj: '));
+test('the screen readers\' log gets the lines between two reads together, without colours, a long one cut', () => {
+  const ogloszenia = [];
+  const czytnik = Wyjscie.nowyCzytnik((linie) => ogloszenia.push(linie), 10);
+  czytnik.dodaj(Buffer.from('\x1b[1;36;40mTYTUŁ\x1b[0m\n\nPod'));
+  czytnik.dodaj(Buffer.from('aj: '));
+  assert.deepStrictEqual(ogloszenia, []); // nothing before the read
   czytnik.domknij();
-  czytnik.dodaj(Buffer.from('1 2 3 4 5 6 7 8 9 10\n'));
-  assert.deepStrictEqual(wiersze, ['TYTUŁ', 'Podaj:', '1 2 3 4 5 … (pozostałe około 10 znaków tego wiersza widać tylko na ekranie)']);
+  czytnik.domknij(); // a read with nothing new announces nothing
+  czytnik.dodaj(Buffer.from('1 2 3 4 5 6 7 8 9 10\nDalej\n'));
+  czytnik.domknij();
+  assert.deepStrictEqual(ogloszenia, [['TYTUŁ', 'Podaj:'],
+    ['1 2 3 4 5 … (pozostałe około 10 znaków tego wiersza widać tylko na ekranie)', 'Dalej']]);
 });

@@ -67,16 +67,19 @@ var KonsolaWyjscie = (function () {
     };
   }
 
-  // The lesson for a screen reader: the program's output decoded, its colours dropped, and each
-  // line handed to `wypisz(tekst)`; the unfinished line (a prompt) once domknij() is called. A
-  // line is cut after `najdluzszy` characters, with a note of how many were left to the screen:
-  // a pasted list of a million numbers stays on the screen alone.
+  // The lesson for a screen reader: the program's output decoded and its colours dropped, the
+  // lines since the last call of domknij() (made at each of the program's reads, and at its end),
+  // the unfinished one (a prompt) with them, handed together to `wypisz(linie)`: a screen reader
+  // announces them once and in order, where lines added one by one in a burst were dropped or
+  // reordered. A line is cut after `najdluzszy` characters, with a note of how many were left to
+  // the screen: a pasted list of a million numbers stays on the screen alone.
   function nowyCzytnik(wypisz, najdluzszy) {
     var dekoder = new TextDecoder();
     var wiersz = '';
     var pominiete = 0;
+    var zebrane = [];
 
-    function domknij() {
+    function zakonczWiersz() {
       var tekst = wiersz.replace(/\x1b\[[0-9;]*[A-Za-z]/g, '');
       var reszta = pominiete + Math.max(0, tekst.length - najdluzszy);
       tekst = tekst.slice(0, najdluzszy).trim();
@@ -91,7 +94,15 @@ var KonsolaWyjscie = (function () {
         tekst += ' … (pozostałe około ' + reszta.toLocaleString('pl-PL') + ' ' + znakow +
                  ' tego wiersza widać tylko na ekranie)';
       }
-      wypisz(tekst);
+      zebrane.push(tekst);
+    }
+
+    function domknij() {
+      zakonczWiersz();
+      if (zebrane.length === 0) return;
+      var linie = zebrane;
+      zebrane = [];
+      wypisz(linie);
     }
 
     return {
@@ -104,7 +115,7 @@ var KonsolaWyjscie = (function () {
           if (miejsce > 0) wiersz += kawalek.slice(0, miejsce);
           pominiete += Math.max(0, kawalek.length - Math.max(0, miejsce));
           if (koniec < 0) return;
-          domknij();
+          zakonczWiersz();
           od = koniec + 1;
         }
       },
