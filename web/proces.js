@@ -18,6 +18,7 @@ var Proces = (function () {
 
   // A worker with the program instantiated in it, or null where none can be made.
   function nowyWatek() {
+    if (typeof Worker !== 'function') return null;
     try {
       if (zrodlo === null) {
         var teksty = [document.getElementById('program-js').text, document.getElementById('watek-js').text];
@@ -68,19 +69,24 @@ var Proces = (function () {
   // once it first reads, the next lesson's worker. Returns the run: where it runs (gdzie:
   // 'watek' or 'strona'), and zakoncz(), which ends it at once.
   function uruchom(lekcja) {
-    var w = zapasowy || (typeof Worker === 'function' ? nowyWatek() : null);
+    var w = zapasowy || nowyWatek();
     zapasowy = null;
-    var naStronie = { gdzie: 'strona', zakoncz: function () {} };
-    if (w === null || w.zepsuty) {
+    if (w === null) {
       Program.uruchom(lekcja);
-      return naStronie;
+      return { gdzie: 'strona', zakoncz: function () {} };
     }
     var skonczony = false;
     var czytal = false;
+    var przebieg = {
+      gdzie: 'watek',
+      zakoncz: function () {
+        skonczony = true;
+        w.watek.terminate();
+      },
+    };
     function koniec(status) {
       if (skonczony) return;
-      skonczony = true;
-      w.watek.terminate();
+      przebieg.zakoncz();
       lekcja.koniec(status);
     }
     w.lekcja = function (m) {
@@ -89,7 +95,7 @@ var Proces = (function () {
         lekcja.pisz(m.bajty);
         lekcja.poNarysowaniu(function () { w.watek.postMessage({ co: 'narysowane', ile: m.bajty.length }); });
       } else if (m.co === 'czytaj') {
-        if (!czytal && typeof Worker === 'function') zapasowy = nowyWatek();
+        if (!czytal) zapasowy = nowyWatek();
         czytal = true;
         lekcja.czytaj(Infinity, function (bajty) {
           // A piece of a larger buffer would be sent with all of it: a copy of its own.
@@ -105,13 +111,7 @@ var Proces = (function () {
         koniec(m.status);
       }
     };
-    var przebieg = {
-      gdzie: 'watek',
-      zakoncz: function () {
-        skonczony = true;
-        w.watek.terminate();
-      },
-    };
+    // Where the worker failed before it was ready, the lesson goes to the page's thread.
     function zacznij() {
       w.poGotowosci = null;
       if (w.zepsuty) {
@@ -131,7 +131,7 @@ var Proces = (function () {
     uruchom: uruchom,
     // The first lesson's worker, started while the page loads.
     przygotuj: function () {
-      if (zapasowy === null && typeof WebAssembly === 'object' && typeof Worker === 'function') zapasowy = nowyWatek();
+      if (zapasowy === null && typeof WebAssembly === 'object') zapasowy = nowyWatek();
     },
     // `p`: the promise of the compiled program (null without WebAssembly).
     ustawModul: function (p) { if (p !== null) podajModul(p); },

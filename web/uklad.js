@@ -119,6 +119,13 @@ var Uklad = (function () {
     if (o >= 1) window.scrollBy(0, Math.floor(o));
   }
 
+  // Fits the page to the view that has just shown or changed its type, and scrolls to it where
+  // it must.
+  function pokazWidok() {
+    doWidoku = true;
+    dopasuj();
+  }
+
   return {
     pierwszaCzcionka: pierwszaCzcionka,
     // Takes charge of `t`'s size: `dajKonsole()` gives the running lesson's console, `k` is the
@@ -134,17 +141,12 @@ var Uklad = (function () {
       var rzutnik = document.getElementById('kroki-rzutnik');
       rzutnik.addEventListener('change', function () {
         document.body.classList.toggle('rzutnik', rzutnik.checked);
-        doWidoku = true;
-        dopasuj();
+        pokazWidok();
       });
     },
     dopasuj: function () { dopasuj(); },
     // After a step: its sentence may have grown, and the buttons gone below the window.
     przewinDoWidoku: przewinDoWidoku,
-    // Fits the page to the view that has just shown, and scrolls to it where it must.
-    pokazWidok: function () {
-      doWidoku = true;
-      dopasuj();
-    },
+    pokazWidok: pokazWidok,
   };
 })();
