@@ -92,7 +92,10 @@ async function webkit() {
   for (;;) {
     if (sterownik === null || sterownik.exitCode !== null) {
       const port = await wolnyPort();
-      sterownik = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+      // Skia paints on the CPU: under Xvfb its GPU painting runs on Mesa's software rasteriser,
+      // which once crashed MiniBrowser's web process mid-test (a segfault in swrast_dri.so).
+      sterownik = spawn(process.env.WEBKITWEBDRIVER || 'WebKitWebDriver', [`--port=${port}`],
+                        { stdio: 'ignore', env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' } });
       sterownik.adres = `http://127.0.0.1:${port}`;
     }
     try {
