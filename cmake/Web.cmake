@@ -34,10 +34,10 @@ add_custom_command(OUTPUT "${kod_sortowania}"
 set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.js
     web/konsola/wejscie.js web/lekcja/narracja.js web/lekcja/cwiczenie.js web/lekcja/przyklady.js
     web/lekcja/przebiegi.js web/lekcja/slad.js web/lekcja/pseudokod.js web/lekcja/zapis.js
-    web/lekcja/prowadzenie.js web/lekcja/lekcja.js
+    web/lekcja/prowadzenie.js web/lekcja/lekcja.js web/lekcja/mowa.js
     web/panele/panele.js web/panele/opis.js web/panele/plansza.js web/panele/zdanie.js
     web/panele/sterowanie.js web/panele/sprawdz_sie.js web/panele/kod.js web/panele/zmienne.js
-    web/panele/tabela.js
+    web/panele/tabela.js web/panele/czytnik.js
     web/panele/koszt.js
     web/uklad.js web/dotyk.js web/program.js web/haki.js web/strona.js)
 list(TRANSFORM skrypty_strony PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sciezki_skryptow)

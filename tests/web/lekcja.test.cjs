@@ -148,6 +148,31 @@ test('the exercise from the first question to the score, the passes answered wro
   assert.deepStrictEqual([lekcja.widok().cwiczenie, lekcja.widok().mozna.wstecz], [null, true]);
 });
 
+test('what a screen reader is told: the view once, each step, and in the exercise its question, grade and end, once each', () => {
+  const Mowa = require('../../web/lekcja/mowa.js');
+  const { lekcja, zegar, widziane, stany } = widokListy([3, 1, 2]);
+  lekcja.przesun(1);
+  lekcja.cwiczenie();
+  lekcja.przesun(1); // a place chosen: said by the focus
+  lekcja.odpowiedz(0);
+  zegar.uplyw(10000); // the pass plays unsaid, and the next question comes
+  lekcja.odpowiedz(2);
+  zegar.uplyw(10000);
+  lekcja.przesun(-1);
+  assert.deepStrictEqual(widziane.map(Mowa.ogloszenie).filter((t) => t !== null), [
+    'Sortowanie krok po kroku. ' + widziane[0].opis,
+    stany[1].zdanie,
+    'Gdzie trafi klucz 1?',
+    'Dobrze! Klucz 1 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.',
+    'Gdzie trafi klucz 2?',
+    'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, więc przesuwamy ją ' +
+      'w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy. Dobre odpowiedzi: 1 z 2.',
+    'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.',
+    stany[8].zdanie,
+  ]);
+  assert.match(widziane[0].opis, /strzałkami/);
+});
+
 test('a restart in the middle of playing or of the exercise leaves no timer and shows nothing', () => {
   for (const przerwij of ['gra', 'odpowiedz']) {
     const { lekcja, zegar } = widokListy([5, 2, 4, 6, 2, -1, 3]);

@@ -22,13 +22,13 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
     'Tablica z liczbami dzielona jest logicznie na dwie tablice: posortowaną, złożoną na początku z jednej liczby (3), i nieposortowaną, złożoną z pozostałych 2 liczb.',
     'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (1) i odkładamy ją na bok jako klucz.',
     'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.',
-    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz 1. miejsce od lewej.',
+    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na drugie miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz pierwsze miejsce od lewej.',
     'Doszliśmy do początku tablicy: wstawiamy klucz 1 na pierwsze miejsce od lewej. Tablica posortowana ma teraz 2 elementy.',
     'Przebieg 2: bierzemy z tablicy nieposortowanej następną liczbę (2) i odkładamy ją na bok jako klucz.',
     'Porównujemy liczbę 3 z kluczem 2: 3 jest większa, więc przesuwamy ją w prawo.',
-    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 3. miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz 2. miejsce od lewej.',
+    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na trzecie miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz drugie miejsce od lewej.',
     'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza, więc klucz trafi tuż za nią.',
-    'Wstawiamy klucz 2 na wolne miejsce (2. miejsce od lewej), tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
+    'Wstawiamy klucz 2 na wolne miejsce (drugie miejsce od lewej), tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
       'To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz i cała tablica jest posortowana.',
   ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.
@@ -47,6 +47,15 @@ test('a list of two, equal numbers, and a key that moves nothing', () => {
   assert.match(stany[3].zdanie, /^Żadna liczba się nie przesunęła: liczba 2 wraca na swoje miejsce, nadpisuje samą siebie i staje się/);
   const rowne = N.zbudujStany(kroki([2, 2, 1]));
   assert.deepStrictEqual(rowne[rowne.length - 1].skad, [2, 0, 1]);
+});
+
+test('places in words, as a screen reader reads them right: the last pass of 22 descending numbers', () => {
+  const stany = N.zbudujStany(kroki(Array.from({ length: 22 }, (_, i) => 22 - i)));
+  const ostatni = stany.slice(stany.findLastIndex((s) => s.rodzaj === 'klucz'));
+  const cele = ostatni.filter((s) => s.rodzaj === 'przesuniecie').map((s) => / na (.+?) miejsce od lewej\./.exec(s.zdanie)[1]);
+  assert.deepStrictEqual(cele, ['dwudzieste drugie', 'dwudzieste pierwsze', 'dwudzieste', 'dziewiętnaste',
+    'osiemnaste', 'siedemnaste', 'szesnaste', 'piętnaste', 'czternaste', 'trzynaste', 'dwunaste', 'jedenaste',
+    'dziesiąte', 'dziewiąte', 'ósme', 'siódme', 'szóste', 'piąte', 'czwarte', 'trzecie', 'drugie']);
 });
 
 test('the sentence over the view, with the plural forms for 1, 2, 5, 12, 22 and 112', () => {

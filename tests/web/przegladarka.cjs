@@ -200,7 +200,7 @@ function przypadki(p, n) {
     opis: document.getElementById('kroki-opis').textContent,
     zdanie: document.getElementById('kroki-zdanie').textContent,
     licznik: document.getElementById('kroki-licznik').textContent,
-    zywy: document.getElementById('kroki-zdanie').getAttribute('aria-live'),
+    mowa: document.getElementById('ogloszenia').textContent, // what a screen reader is told
   }));
   return [
     // The road of one input.
@@ -276,12 +276,18 @@ function przypadki(p, n) {
         blad(`the steps of 3 1 2 end in ${JSON.stringify(ostatni)}`);
       }
       await czekaj('the view of the steps', async () => (await widok()).widac, 5);
+      // A screen reader is told that the view is there, and how to step it.
+      const pierwszy = await widok();
+      if (pierwszy.mowa !== `Sortowanie krok po kroku. ${pierwszy.opis}` || !pierwszy.opis.includes('strzałkami')) {
+        blad(`the view's first words to a screen reader: ${JSON.stringify(pierwszy)}`);
+      }
+      await sprawdzDostepnosc(p, "at the view's first sentence");
       // Each step with its sentence and the line of the program's code that made it, as the line
       // stands in src/numbers/sortowanie.hpp, lit in the code panel.
       const krokiWidoku = [
         ['#kroki-naprzod', 'Krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)', 'const std::int32_t klucz = t[i];'],
         ['#kroki-naprzod', 'Krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.', 'if (!(klucz < t[j])) break;'],
-        ['#kroki-naprzod', 'Krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na 2. miejsce od lewej.', 't[j + 1] = t[j];'],
+        ['#kroki-naprzod', 'Krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na drugie miejsce od lewej.', 't[j + 1] = t[j];'],
         ['#kroki-naprzod', 'Krok 4 z 9', 'wstawiamy klucz 1 na pierwsze miejsce od lewej', 't[j + 1] = klucz;'],
         ['#kroki-wstecz', 'Krok 3 z 9', 'Przesuwamy liczbę 3', 't[j + 1] = t[j];'],
         ['#kroki-wstecz', 'Krok 2 z 9', 'z kluczem 1', 'if (!(klucz < t[j])) break;'],
@@ -295,7 +301,7 @@ function przypadki(p, n) {
         await p.kliknij(przycisk);
         const w = await widok();
         const stan = await p.ocen(() => window.lekcja.widok());
-        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.zywy !== 'polite' ||
+        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.mowa !== w.zdanie ||
             stan.linia !== linia || (await podswietlona()) !== linia) {
           blad(`after ${przycisk}: ${JSON.stringify(w)}, ${JSON.stringify(stan)}, the panel lights ${await podswietlona()}`);
         }
@@ -416,12 +422,12 @@ function przypadki(p, n) {
       const cwiczenie = () => p.ocen(() => ({ ...window.lekcja.widok().cwiczenie,
         krok: window.lekcja.widok().krok,
         zdanie: document.getElementById('cwiczenie-pytanie').textContent,
-        zywy: document.getElementById('cwiczenie-pytanie').getAttribute('aria-live'),
+        mowa: document.getElementById('ogloszenia').textContent,
         przyciski: Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza')).map((b) => b.getAttribute('aria-label')),
         fokus: document.activeElement.getAttribute('aria-label') }));
       const pierwsze = await cwiczenie();
       const miejsca = ['na początku', 'za liczbą 3, na swoim miejscu'];
-      if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie || pierwsze.zywy !== 'polite' ||
+      if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie || pierwsze.mowa !== pierwsze.pytanie ||
           pierwsze.krok !== 1 || pierwsze.miejsca.join('|') !== miejsca.join('|') ||
           pierwsze.przyciski.join('|') !== miejsca.join('|') || pierwsze.fokus !== 'Tablica liczb; strzałki w lewo i w prawo zmieniają krok') {
         blad(`the first question: ${JSON.stringify(pierwsze)}`);
@@ -437,6 +443,7 @@ function przypadki(p, n) {
       await p.klawisz('Enter');
       const dobrze = await cwiczenie();
       if (dobrze.zdanie !== 'Dobrze! Klucz 1 trafi na początek tablicy.' || dobrze.pytanie !== null ||
+          dobrze.mowa !== 'Dobrze! Klucz 1 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.' ||
           dobrze.trafione !== 1 || dobrze.przebiegi !== 1 || dobrze.przyciski.length !== 0) {
         blad(`a right answer: ${JSON.stringify(dobrze)}`);
       }
@@ -455,7 +462,7 @@ function przypadki(p, n) {
       const zle = await cwiczenie();
       if (zle.zdanie !== 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, ' +
           'więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.' ||
-          zle.trafione !== 1 || zle.przebiegi !== 2) {
+          zle.trafione !== 1 || zle.przebiegi !== 2 || zle.mowa !== `${zle.zdanie} Dobre odpowiedzi: 1 z 2.`) {
         blad(`a wrong answer: ${JSON.stringify(zle)}`);
       }
       await czekaj('the score', async () => {
@@ -464,9 +471,13 @@ function przypadki(p, n) {
         return false;
       }, 20);
       const wynik = await cwiczenie();
-      if (wynik.zdanie !== 'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.' || wynik.krok !== 9 || wynik.pytanie !== null) {
+      if (wynik.zdanie !== 'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.' || wynik.mowa !== wynik.zdanie || wynik.krok !== 9 ||
+          wynik.pytanie !== null) {
         blad(`the end of the exercise: ${JSON.stringify(wynik)}`);
       }
+      // A grade is up for 2.5 s at most, while its pass waits: the score, which stays, is checked
+      // in its place, in the same elements.
+      await sprawdzDostepnosc(p, "at the exercise's score");
       // The pass answered wrongly plays again from its button; the step buttons work after the end.
       const bledne = await p.ocen(() => Array.from(document.querySelectorAll('#cwiczenie-bledne button')).map((b) => b.textContent));
       if (bledne.join('|') !== 'Przebieg 2 (klucz 2): zobacz jeszcze raz') blad(`the passes answered wrongly: ${bledne}`);
@@ -1005,6 +1016,20 @@ function przypadki(p, n) {
       for (const nazwa of ['Na początek', 'Krok wstecz', 'Odtwarzaj', 'Krok naprzód', 'Sprawdź się']) {
         if (!przyciski.includes(nazwa)) blad(`no button is named "${nazwa}": ${JSON.stringify(przyciski)}`);
       }
+      // "Odtwarzaj" keeps its name while it plays, and is pressed.
+      const graj = async () => {
+        const wezly = [];
+        const szukaj = (w) => { if (w.name === 'Odtwarzaj') wezly.push(w); (w.children || []).forEach(szukaj); };
+        szukaj(await p.karta.accessibility.snapshot());
+        return wezly.map((w) => `${w.role}:${w.pressed}`).join();
+      };
+      const stany = [await graj()];
+      await p.kliknij('#kroki-graj');
+      stany.push(await graj());
+      await p.kliknij('#kroki-graj');
+      stany.push(await graj());
+      if (stany.join(' ') !== 'button:false button:true button:false') blad(`"Odtwarzaj" as a toggle: ${stany.join(' ')}`);
+      await p.kliknij('#terminal');
       await wpisz('\r');
       await sprawdzKoniec('the accessibility tree', 0, 'Gotowe');
     } },

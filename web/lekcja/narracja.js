@@ -15,9 +15,22 @@ var Narracja = (function () {
     return n.toLocaleString('pl-PL') + ' ' + odmien(n, jeden, kilka, wiele);
   }
 
-  // A place in the list as a pupil counts it, from 1 at the left: "2. miejsce od lewej".
+  // The ordinal of 1 to 99 in words, as "miejsce" takes it: "drugie", "dwudzieste pierwsze".
+  // A screen reader reads "2." as a cardinal ("dwa"); the view holds up to 50 numbers.
+  var jednosci = ['', 'pierwsze', 'drugie', 'trzecie', 'czwarte', 'piąte', 'szóste', 'siódme', 'ósme', 'dziewiąte'];
+  var nastki = ['dziesiąte', 'jedenaste', 'dwunaste', 'trzynaste', 'czternaste', 'piętnaste', 'szesnaste',
+                'siedemnaste', 'osiemnaste', 'dziewiętnaste'];
+  var dziesiatki = ['', '', 'dwudzieste', 'trzydzieste', 'czterdzieste', 'pięćdziesiąte', 'sześćdziesiąte',
+                    'siedemdziesiąte', 'osiemdziesiąte', 'dziewięćdziesiąte'];
+  function porzadkowy(n) {
+    if (n < 10) return jednosci[n];
+    if (n < 20) return nastki[n - 10];
+    return (dziesiatki[Math.floor(n / 10)] + ' ' + jednosci[n % 10]).trim();
+  }
+
+  // A place in the list as a pupil counts it, from 1 at the left: "drugie miejsce od lewej".
   function miejsce(indeks) {
-    return (indeks + 1) + '. miejsce od lewej';
+    return (indeks < 99 ? porzadkowy(indeks + 1) : (indeks + 1) + '.') + ' miejsce od lewej';
   }
 
   // Replays the recorded steps into states the view can draw: the list, where each number

@@ -54,7 +54,7 @@ var Zapis = (function () {
   // The end of a lesson, said in a pupil's words: `status` is the program's exit status (130
   // after Ctrl+C, -1 after a fault), `wejscieZamkniete` whether the input was ended (Ctrl+D).
   function slowaKonca(status, wejscieZamkniete) {
-    var odNowa = ' Aby zacząć jeszcze raz, kliknij (albo dotknij) „Zacznij od nowa”.';
+    var odNowa = ' Aby zacząć jeszcze raz, naciśnij przycisk „Zacznij od nowa”.';
     if (status === 0) return 'Gotowe: lekcja dobiegła końca.' + odNowa;
     if (status === 130) return 'Lekcja została przerwana skrótem Ctrl+C.' + odNowa;
     if (status === 1 && wejscieZamkniete) {

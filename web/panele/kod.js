@@ -48,10 +48,17 @@ var Kod = (function () {
     });
   }
 
+  // The board's description names the lit line, of the code or the pseudocode on show.
+  function opisz() {
+    var lit = el(el('kod-pseudokod').checked ? 'kod-pseudo' : 'kod-linie').querySelector('.biezacy code');
+    el('kod-opis').textContent = lit === null ? '' : 'Podświetlony wiersz: ' + lit.textContent.trim();
+  }
+
   function pokazPseudokod() {
     var pseudo = el('kod-pseudokod').checked;
     el('kod-linie').hidden = pseudo;
     el('kod-pseudo').hidden = !pseudo;
+    opisz();
     naSrodek();
   }
   el('kod-pseudokod').addEventListener('change', pokazPseudokod);
@@ -74,6 +81,7 @@ var Kod = (function () {
       var rola = w.wiersz;
       zapal(wierszeKodu, rola === null ? -1 : KodSortowania.wiersze[rola]);
       zapal(wierszePseudokodu, rola === null ? -1 : Pseudokod.linie.findIndex(function (l) { return l.wiersz === rola; }));
+      opisz();
       naSrodek();
     },
     czcionka: naSrodek,

@@ -190,12 +190,21 @@ var Plansza = (function () {
         plansza.textContent = '';
         return;
       }
+      // A place chosen: the buttons as they are, so that the focus moves between them and a
+      // screen reader says only the place's name.
+      if (w.powod === 'wybor') {
+        plansza.querySelectorAll('.miejsce-klucza').forEach(function (b, m) {
+          b.classList.toggle('wybrane', m === w.cwiczenie.wybrane);
+          b.tabIndex = m === w.cwiczenie.wybrane ? 0 : -1;
+        });
+        wybrane().focus();
+        return;
+      }
       odswiez(w);
       // The focus follows the exercise: to the board at a question, where no place is chosen yet
       // and Enter answers nothing; to the chosen place as the arrows choose; to the board once
       // the places go with the answer.
-      if (w.powod === 'wybor') wybrane().focus();
-      else if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
+      if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
       // A step brings the boxes in play into view, as on a phone, where the board is taller than
       // the screen.
       if (w.powod === 'krok' || w.powod === 'pytanie') {

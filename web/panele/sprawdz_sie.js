@@ -1,5 +1,5 @@
-// The exercise "Sprawdź się": its button, the question or the grade (in a live region), the
-// hint, the score so far, and the same list again at the end.
+// The exercise "Sprawdź się": its button, the question or the grade (which a screen reader hears
+// from the view's live region), the hint, the score so far, and the same list again at the end.
 var SprawdzSie = (function () {
   'use strict';
 
@@ -19,8 +19,7 @@ var SprawdzSie = (function () {
       przycisk.firstChild.hidden = cw !== null;
       przycisk.lastChild.textContent = cw === null ? 'Sprawdź się' : 'Zakończ ćwiczenie';
       if (cw === null) return;
-      // A live region: its text is set only when it changes, so that nothing is read twice.
-      if (el('cwiczenie-pytanie').textContent !== cw.zdanie) el('cwiczenie-pytanie').textContent = cw.zdanie;
+      el('cwiczenie-pytanie').textContent = cw.zdanie;
       el('cwiczenie-wskazowka').hidden = !cw.otwarte;
       el('cwiczenie-wynik').textContent = cw.wynik;
       el('cwiczenie-znowu').hidden = !cw.koniec;

@@ -26,9 +26,10 @@ var Sterowanie = (function () {
       el('kroki-wstecz').disabled = !w.mozna.wstecz;
       el('kroki-graj').disabled = !w.mozna.graj;
       el('kroki-naprzod').disabled = !w.mozna.naprzod;
-      // Its symbol, hidden from screen readers, then its name.
+      // A toggle of one name, pressed while it plays, which a screen reader says as a state; its
+      // symbol, for the eyes, says what a press does now.
       el('kroki-graj').firstChild.textContent = w.gra ? '⏸ ' : '▶ ';
-      el('kroki-graj').lastChild.textContent = w.gra ? 'Pauza' : 'Odtwarzaj';
+      el('kroki-graj').setAttribute('aria-pressed', String(w.gra));
       el('kroki-wiersze').checked = w.wiersze; // the exercise goes step by step
       el('kroki-wiersze').disabled = w.cwiczenie !== null;
     },

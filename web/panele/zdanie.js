@@ -1,5 +1,5 @@
-// The words under the board: the counts so far, the step's sentence (in a live region) and the
-// counter of steps and passes. On a touch screen the sentence's place, in the bar at the screen's
+// The words under the board: the counts so far, the step's sentence and the counter of steps and
+// passes. A screen reader hears the sentence from the view's live region (web/panele/czytnik.js). On a touch screen the sentence's place, in the bar at the screen's
 // foot, shows the exercise's question or grade while the exercise leads.
 var Zdanie = (function () {
   'use strict';
@@ -9,7 +9,6 @@ var Zdanie = (function () {
   return Panele.dodaj({
     narysuj: function (w) {
       var stan = w.stan;
-      // A live region: its text is set only when it changes, so that nothing is read twice.
       var cw = w.cwiczenie;
       var zdanie = stan === null ? '' : cw !== null && !cw.koniec && document.body.classList.contains('dotyk')
         ? cw.zdanie : stan.zdanie;
