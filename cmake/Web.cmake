@@ -29,8 +29,8 @@ add_custom_command(OUTPUT "${kod_sortowania}"
 # console layer and the lesson (DOM-free, and run by the node tests too: the narration of the
 # sort's steps, the exercise, the example lists, the table of passes, the trace line by line, the
 # pseudocode, a lesson's record and the view's model); the
-# panels, each a file that adds itself to Panele; the layout, the touch field, a run of the
-# program and the hooks for tests; then the glue.
+# panels, each a file that adds itself to Panele; the layout, the touch field, the line in
+# xterm.js's text area, a run of the program and the hooks for tests; then the glue.
 set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.js
     web/konsola/wejscie.js web/lekcja/narracja.js web/lekcja/cwiczenie.js web/lekcja/przyklady.js
     web/lekcja/przebiegi.js web/lekcja/slad.js web/lekcja/pseudokod.js web/lekcja/zapis.js
@@ -39,7 +39,7 @@ set(skrypty_strony web/konsola/echo.js web/konsola/linia.js web/konsola/wyjscie.
     web/panele/sterowanie.js web/panele/sprawdz_sie.js web/panele/kod.js web/panele/zmienne.js
     web/panele/tabela.js web/panele/czytnik.js
     web/panele/koszt.js
-    web/uklad.js web/dotyk.js web/program.js web/haki.js web/strona.js)
+    web/uklad.js web/dotyk.js web/pole_linii.js web/program.js web/haki.js web/strona.js)
 list(TRANSFORM skrypty_strony PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sciezki_skryptow)
 list(PREPEND sciezki_skryptow "${kod_sortowania}")
 

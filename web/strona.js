@@ -45,18 +45,15 @@
 
   function trwa() { return biezaca !== null && biezaca.status === null; }
 
-  // ---- Typed text and pastes, as the console layer takes them.
+  // ---- Typed text and pastes, as the console layer takes them. xterm.js's text area holds the
+  // line, for screen readers (web/pole_linii.js).
+  var poleLinii = PoleLinii.podlacz(terminal, function () { return trwa() ? konsola.linia() : null; });
   terminal.onData(function (dane) {
     if (!trwa()) return;
     konsola.tekst(dane);
-    // Text from input events (dictation, or a script) stays in xterm.js's text area, where
-    // xterm.js may read it again (a composition's end with no start makes it), and where a long
-    // text makes each edit cost its length: cleared once taken, unless a composition uses it.
-    if (!skladanie) terminal.textarea.value = '';
+    poleLinii.wzieto();
+    setTimeout(poleLinii.odbij, 0); // xterm.js empties the text area once it has passed a paste on
   });
-  var skladanie = false; // an input method is composing in the text area
-  terminal.textarea.addEventListener('compositionstart', function () { skladanie = true; });
-  terminal.textarea.addEventListener('compositionend', function () { skladanie = false; });
 
   // The line's place of typing gets the focus: the terminal, or on a touch screen the field.
   Dotyk.podlacz(terminal, function () { return konsola; }, trwa);
@@ -118,15 +115,15 @@
   }
 
   // ---- The lesson for a screen reader: the program's texts in a log, the lines written
-  // between two reads added at once, a paragraph each, so that they are announced together.
+  // between two reads added at once, as one paragraph of lines, so that they are announced
+  // together, after the log's name said once (Orca says it before each element added).
   function doLogu(linie) {
-    var razem = document.createElement('div');
-    linie.forEach(function (tekst) {
-      var akapit = document.createElement('p');
-      akapit.textContent = tekst;
-      razem.append(akapit);
+    var akapit = document.createElement('p');
+    linie.forEach(function (tekst, i) {
+      if (i > 0) akapit.append(document.createElement('br'));
+      akapit.append(tekst);
     });
-    el('przebieg').append(razem);
+    el('przebieg').append(akapit);
   }
 
   // ---- A lesson's end. The focus stays where it is: an ENTER pressed just after the end must
@@ -139,6 +136,7 @@
     biezaca.czytnik.domknij();
     konsola.zakoncz();
     el('status').textContent = Zapis.slowaKonca(status, konsola.wejscieZamkniete());
+    poleLinii.odbij(); // empty: nothing more is typed
     el('od-nowa').hidden = false;
     instrukcja('koniec');
     Uklad.dopasuj(); // room for the end's words
@@ -161,7 +159,8 @@
     var obecna = biezaca = { zapis: Zapis.nowy(KodSortowania.rodzaje, navigator.webdriver === true),
                              status: null, czytal: false, pokazana: false, proces: { zakoncz: function () {} },
                              czytnik: KonsolaWyjscie.nowyCzytnik(doLogu, 2000) };
-    konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); });
+    konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); }, poleLinii.odbij);
+    poleLinii.odbij();
     kolejka.dopisz(function () {
       terminal.reset();
       uruchom(obecna);

@@ -231,10 +231,10 @@ function przypadki(p, n) {
       await wpisz('3 1 2\r');
       await czekajNaEkran(zachetaKoncowa);
       if ((await status()) !== null) blad('the lesson ended before the final ENTER');
-      // The log's lines come a group a read, added at once, in the program's order: the title to
-      // the prompt, then the cleaned line to the final prompt.
-      const grupy = async () => p.ocen(() => Array.from(document.querySelectorAll('#przebieg > div'))
-        .map((g) => Array.from(g.children).map((a) => a.textContent)));
+      // The log's lines come a paragraph a read, added at once, in the program's order: the
+      // title to the prompt, then the cleaned line to the final prompt.
+      const grupy = async () => p.ocen(() => Array.from(document.querySelectorAll('#przebieg > p'))
+        .map((g) => Array.from(g.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent)));
       await czekaj('the second group in the log', async () => (await grupy()).length === 2, 5);
       const [pierwsza, druga] = await grupy();
       const wKolejnosci = (linie, teksty) => teksty.map((t) => linie.findIndex((l) => l.includes(t)))
@@ -276,10 +276,12 @@ function przypadki(p, n) {
         blad(`the steps of 3 1 2 end in ${JSON.stringify(ostatni)}`);
       }
       await czekaj('the view of the steps', async () => (await widok()).widac, 5);
-      // A screen reader is told that the view is there, and how to step it.
-      const pierwszy = await widok();
-      if (pierwszy.mowa !== `Sortowanie krok po kroku. ${pierwszy.opis}` || !pierwszy.opis.includes('strzałkami')) {
-        blad(`the view's first words to a screen reader: ${JSON.stringify(pierwszy)}`);
+      // A screen reader is told that the view is there, and how to step it, once the program's
+      // last lines have reached the log.
+      const wstep = await czekaj("the view's first words to a screen reader", async () => (await widok()).mowa !== '', 5)
+        .then(() => widok(), (e) => e);
+      if (wstep instanceof Error || wstep.mowa !== `Sortowanie krok po kroku. ${wstep.opis}` || !wstep.opis.includes('strzałkami')) {
+        blad(`the view's first words to a screen reader: ${JSON.stringify(wstep instanceof Error ? await widok() : wstep)}`);
       }
       await sprawdzDostepnosc(p, "at the view's first sentence");
       // Each step with its sentence and the line of the program's code that made it, as the line
@@ -763,19 +765,29 @@ function przypadki(p, n) {
     // Delete, End, Left, Right, Backspace, Esc and Ctrl+U; a Tab and a wide character taken
     // back whole.
     { nazwa: 'editing as on a console', silniki: wszystkie, przebieg: async () => {
+      // Each key, the cursor after it, and the echo. xterm.js's text area, where a screen reader
+      // reads the line back, holds the line and the cursor.
       const edycja = [
-        ['77', null, '77'], [['Escape'], null, ''],
-        ['12 34', null, '12 34'], [ctrl('u'), null, ''],
-        ['x1 2', null, 'x1 2'], [['Home'], null, 'x1 2'], [['Delete'], null, '1 2'],
-        ['3 ', null, '3 1 2'], [['End'], null, '3 1 2'], [{ wklej: '\t' }, null, '3 1 2^I'],
-        [['Backspace'], null, '3 1 2'], ['9', null, '3 1 29'], [['ArrowLeft'], null, '3 1 29'],
-        [['ArrowLeft'], null, '3 1 29'], [['ArrowRight'], null, '3 1 29'],
-        [['Backspace'], null, '3 1 9'], ['2', null, '3 1 29'], [['Delete'], null, '3 1 2'],
-        [['ArrowUp'], null, '3 1 2'], [['F2'], null, '3 1 2'],
+        ['77', 2, '77'], [['Escape'], 0, ''],
+        ['12 34', 5, '12 34'], [ctrl('u'), 0, ''],
+        ['x1 2', 4, 'x1 2'], [['Home'], 0, 'x1 2'], [['Delete'], 0, '1 2'],
+        ['3 ', 2, '3 1 2'], [['End'], 5, '3 1 2'], [{ wklej: '\t' }, 6, '3 1 2^I'],
+        [['Backspace'], 5, '3 1 2'], ['9', 6, '3 1 29'], [['ArrowLeft'], 5, '3 1 29'],
+        [['ArrowLeft'], 4, '3 1 29'], [['ArrowRight'], 5, '3 1 29'],
+        [['Backspace'], 4, '3 1 9'], ['2', 5, '3 1 29'], [['Delete'], 5, '3 1 2'],
+        [['ArrowUp'], 5, '3 1 2'], [['F2'], 5, '3 1 2'],
       ];
-      for (const [klawisz, , widac] of edycja) {
+      const pole = () => p.ocen(() => {
+        const t = window.terminal.textarea;
+        return [t.value, t.selectionStart, t.selectionEnd];
+      });
+      for (const [klawisz, kursor, widac] of edycja) {
         await wpisz(klawisz);
         await czekaj(`the echo "${widac}" after ${JSON.stringify(klawisz)}`, async () => (await wierszZachety()) === widac, 5);
+        const [tekst, od, doKonca] = await pole();
+        if (tekst !== widac.replace('^I', '\t') || od !== kursor || doKonca !== kursor) {
+          blad(`after ${JSON.stringify(klawisz)} the text area holds ${JSON.stringify([tekst, od, doKonca])}, not ${JSON.stringify([widac, kursor])}`);
+        }
       }
       await wklej('中');
       await czekaj('a wide character echoed', async () => (await wierszZachety()) === '3 1 2中', 5);
@@ -784,6 +796,22 @@ function przypadki(p, n) {
       await wpisz('\r', '\r');
       await sprawdzKoniec('editing', 0, 'Gotowe');
       await sprawdzBajty('editing', oczekiwane('droga_jednego_wejscia'));
+    } },
+    // An input method's composition in the middle of the line (the DevTools protocol's IME
+    // calls): the composed letter goes in at the cursor, and the text area, which xterm.js reads
+    // for it, holds the line again after it.
+    { nazwa: 'a composition in the middle of the line', silniki: ['chromium'], przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz('1 3', ['ArrowLeft'], ['ArrowLeft']);
+      const cdp = await p.karta.createCDPSession();
+      await cdp.send('Input.imeSetComposition', { text: 'o', selectionStart: 1, selectionEnd: 1 });
+      await cdp.send('Input.imeSetComposition', { text: 'ó', selectionStart: 1, selectionEnd: 1 });
+      await cdp.send('Input.insertText', { text: 'ó' });
+      await czekaj('the composed letter echoed at the cursor', async () => (await wierszZachety()) === '1ó 3', 5);
+      await czekaj('the line in the text area', async () => (await p.ocen(() =>
+        [window.terminal.textarea.value, window.terminal.textarea.selectionStart].join('|'))) === '1ó 3|2', 5);
+      await wpisz(['Escape'], '3 1 2\r', '\r');
+      await sprawdzKoniec('a composition', 0, 'Gotowe');
     } },
     // An emoji typed as keys (in WebKitGTK through WebDriver, a composition's end with no start)
     // is echoed once, and what was typed before it stays as it was.

@@ -83,11 +83,14 @@ function wolnyPort() {
 
 // The driver answers once it listens, which on a loaded machine takes a while: it is asked
 // until then, for up to 60 s. A port found free can be taken before the driver binds it, and the
-// driver then exits: it is started again on another port.
+// driver then exits: it is started again on another port. A browser that has not started within
+// 60 s (once, in a CI run, none started in 600 s) is the driver's own failure: the driver is
+// ended and started again, once, and the test says so.
 async function webkit() {
   const { Builder, By, Key } = require('selenium-webdriver');
-  const koniec = Date.now() + 60000;
+  let koniec = Date.now() + 60000;
   let sterownik = null;
+  let ponowiono = false;
   let d;
   for (;;) {
     if (sterownik === null || sterownik.exitCode !== null) {
@@ -98,16 +101,33 @@ async function webkit() {
                         { stdio: 'ignore', env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' } });
       sterownik.adres = `http://127.0.0.1:${port}`;
     }
+    let czas = null;
     try {
-      d = await new Builder().usingServer(sterownik.adres).withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': {
-          binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-          args: ['--automation'],
-        },
-      }).build();
+      d = await Promise.race([
+        new Builder().usingServer(sterownik.adres).withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': {
+            binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+            args: ['--automation'],
+          },
+        }).build(),
+        new Promise((_, nie) => {
+          czas = setTimeout(() => nie(Object.assign(new Error('MiniBrowser did not start within 60 s'), { zawieszony: true })),
+                            Math.max(0, koniec - Date.now()));
+        }),
+      ]);
+      clearTimeout(czas);
       break;
     } catch (e) {
+      clearTimeout(czas);
+      if (e.zawieszony && !ponowiono) {
+        console.log('webkit: MiniBrowser did not start within 60 s; its driver is started again, once');
+        sterownik.kill('SIGKILL');
+        sterownik = null;
+        ponowiono = true;
+        koniec = Date.now() + 60000;
+        continue;
+      }
       if (Date.now() > koniec) { sterownik.kill(); throw e; }
       await new Promise((r) => setTimeout(r, 250)); // the driver is still starting
     }

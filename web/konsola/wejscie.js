@@ -61,8 +61,9 @@ var KonsolaWejscie = (function (Linia) {
   // One lesson's console over `terminal` (xterm.js's, or a headless one: write, cols, rows and
   // buffer.active are used) and its output queue (KonsolaWyjscie.nowaKolejka). What is typed
   // before the program's first read waits for it, so that its echo follows the prompt, as at a
-  // console's line input. `przerwano()` is called on Ctrl+C.
-  function nowaKonsola(terminal, kolejka, przerwano) {
+  // console's line input. `przerwano()` is called on Ctrl+C, `poZmianie()` (optional) after
+  // every edit of the line, and once it is delivered.
+  function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
     var linia = Linia.nowa();
     var rysunek = Linia.nowyRysunek();
     var rysowana = null; // the line that `rysunek` shows, once it is drawn
@@ -129,6 +130,11 @@ var KonsolaWejscie = (function (Linia) {
 
     function wykonajTeraz(dzialanie) {
       if (skonczona) return;
+      zmien(dzialanie);
+      if (poZmianie) poZmianie();
+    }
+
+    function zmien(dzialanie) {
       if (dzialanie.wstaw !== undefined) {
         Linia.edycja.wstaw(linia, dzialanie.wstaw);
       } else if (dzialanie.ustaw !== undefined) {

@@ -2,8 +2,8 @@
 // all at once, naming none. A panel is an object with any of: podlacz(lekcja), once, with the
 // lesson's view (Lekcja.nowa), whose operations its controls call; pokaz(widok), when a sort is
 // shown; wyczysc(), when a new lesson starts; narysuj(widok), after every change of the view,
-// `widok` being its snapshot (see web/lekcja/lekcja.js); czcionka(piksele), after every layout
-// of the page, with the terminal's font size.
+// `widok` being its snapshot (see web/lekcja/lekcja.js); poNarysowaniu(widok), once every panel
+// has drawn it; czcionka(piksele), after every layout of the page, with the terminal's font size.
 var Panele = (function () {
   'use strict';
 
@@ -26,6 +26,7 @@ var Panele = (function () {
         if (widok.powod === 'pokaz') kazdemu('pokaz', widok);
         if (widok.powod === 'wyczysc') kazdemu('wyczysc', widok);
         kazdemu('narysuj', widok);
+        kazdemu('poNarysowaniu', widok);
       });
     },
     czcionka: function (piksele) { kazdemu('czcionka', piksele); },

@@ -201,16 +201,19 @@ var Plansza = (function () {
         return;
       }
       odswiez(w);
-      // The focus follows the exercise: to the board at a question, where no place is chosen yet
-      // and Enter answers nothing; to the chosen place as the arrows choose; to the board once
-      // the places go with the answer.
-      if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
       // A step brings the boxes in play into view, as on a phone, where the board is taller than
       // the screen.
       if (w.powod === 'krok' || w.powod === 'pytanie') {
         var wGrze = plansza.querySelector('[data-znak], .luka');
         if (wGrze !== null) wGrze.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       }
+    },
+    // The focus follows the exercise: to the board at a question, where no place is chosen yet
+    // and Enter answers nothing; to the chosen place as the arrows choose (above); to the board
+    // once the places go with the answer. Once every panel has drawn, so that the board's
+    // description is the question's.
+    poNarysowaniu: function (w) {
+      if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
     },
     czcionka: function () { if (ostatni !== null && ostatni.stan !== null) odswiez(ostatni); },
   });

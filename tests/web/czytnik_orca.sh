@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# Listens to the lesson with a real screen reader: Orca, speaking Polish through
+# speech-dispatcher and espeak-ng, with Firefox ESR, under Xvfb in a D-Bus session and an AT-SPI
+# bus of their own; the lesson is taken by keyboard (keys sent with xdotool), and what Orca sent
+# to speech, its debug file's "SPEECH OUTPUT" lines, is checked at each step.
+#
+#   tests/web/czytnik_orca.sh build-web/sortowanie.html [directory for what was said]
+#
+# Run as root on a machine without the packages, it installs them. Every process it starts it
+# ends by its id. Exit status 0: every step was heard; 1: a step was not (the step, and what
+# was said during it, are printed).
+set -euo pipefail
+
+strona=$(realpath "$1")
+wyniki=$(realpath -m "${2:-build-web/tests/web/orca}")
+mkdir -p "$wyniki"
+
+# The session bus is dbus-daemon's own: dbus-x11 is not needed (and, installed, it starts a
+# session bus for every X client that finds none, WebKitGTK's in the browser test too).
+paczki=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon xdotool
+        xvfb firefox-esr locales imagemagick)
+brakujace=()
+for paczka in "${paczki[@]}"; do
+    dpkg -s "$paczka" >/dev/null 2>&1 || brakujace+=("$paczka")
+done
+if [ ${#brakujace[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "missing packages: ${brakujace[*]} (run as root to install them)" >&2
+        exit 2
+    fi
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" </dev/null >/dev/null
+fi
+
+katalog=$(mktemp -d /tmp/czytnik.XXXXXX)
+pidy=()
+sprzatnij() {
+    disown -a 2>/dev/null || true # the shell does not report the jobs it ends
+    for (( i=${#pidy[@]}-1; i>=0; i-- )); do kill "${pidy[i]}" 2>/dev/null || true; done
+    sleep 1
+    for pid in "${pidy[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    cp "$katalog/orca.log" "$wyniki/" 2>/dev/null || true # Orca's whole debug output
+    rm -rf "$katalog"
+}
+trap sprzatnij EXIT
+
+# Polish for Orca's own words, from a locale made here, without changing the machine's.
+mkdir -p "$katalog/locale"
+localedef -i pl_PL -f UTF-8 "$katalog/locale/pl_PL.UTF-8"
+export LOCPATH=$katalog/locale LANG=pl_PL.UTF-8 LANGUAGE=pl
+export HOME=$katalog/dom XDG_RUNTIME_DIR=$katalog/run XDG_CONFIG_HOME=$katalog/dom/.config
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$katalog/firefox" "$katalog/orca"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Speech goes to ALSA's null device: there is no sound card, and speech must not wait for one.
+printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+cp -r /etc/speech-dispatcher/. "$XDG_CONFIG_HOME/speech-dispatcher/"
+printf 'AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n' \
+    >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+# The X server, on a display number it finds free.
+numer=90
+while [ -e "/tmp/.X11-unix/X$numer" ] || [ -e "/tmp/.X$numer-lock" ]; do numer=$((numer + 1)); done
+Xvfb ":$numer" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+pidy+=($!)
+export DISPLAY=:$numer
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The session bus and the accessibility bus.
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
+    read -r adres; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$adres'; pid_dbus=$pid"; })"
+pidy+=("$pid_dbus")
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 >/dev/null 2>&1 &
+pidy+=($!)
+speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" >/dev/null 2>&1 &
+pidy+=($!)
+export GNOME_ACCESSIBILITY=1
+
+# Orca writes its debug file through Python's buffer, a block at a time, and a line at once only
+# to a terminal: it is given one (script's), whose every write goes to the file at once.
+mowa=$katalog/orca.log
+script -qfc "orca -d braille -u '$katalog/orca' --debug-file=/dev/stdout" "$mowa" >/dev/null 2>&1 </dev/null &
+pidy+=($!)
+for _ in $(seq 50); do pid_orca=$(pgrep -P "${pidy[-1]}" || true); [ -n "$pid_orca" ] && break; sleep 0.1; done
+pidy+=("$pid_orca")
+
+# What Orca said from line `od` of its debug file on, an utterance a line: its "SPEECH OUTPUT"
+# lines, each with the indented lines that continue it.
+powiedziane() {
+    tail -n +"$1" "$mowa" 2>/dev/null | awk '
+        /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - / { if (w != "") print w; w = ""; dalej = 0 }
+        /SPEECH OUTPUT: / { sub(/.*SPEECH OUTPUT: /, ""); sub(/\{.established.*$/, ""); w = $0; dalej = 1; next }
+        dalej && /^                  / { sub(/^ +/, ""); sub(/\{.established.*$/, ""); w = w " " $0; next }
+        { dalej = 0 }
+        END { if (w != "") print w }'
+}
+# Waits up to `czas` seconds for Orca to say something with `fragment` in it, since the step began.
+krok_od=1
+krok_nazwa=
+krok() { krok_nazwa=$1; krok_od=$(($(wc -l <"$mowa") + 1)); echo "== $krok_nazwa" >>"$wyniki/powiedziane.txt"; }
+uslysz() {
+    local fragment=$1 czas=${2:-20}
+    local koniec=$((SECONDS + czas))
+    while [ $SECONDS -lt $koniec ]; do
+        if powiedziane "$krok_od" | grep -qF -- "$fragment"; then return 0; fi
+        sleep 0.2
+    done
+    echo "not heard within ${czas} s, at \"$krok_nazwa\": $fragment" >&2
+    echo "what Orca said:" >&2
+    powiedziane "$krok_od" | sed 's/^/  /' >&2
+    powiedziane "$krok_od" >>"$wyniki/powiedziane.txt"
+    return 1
+}
+# Records what was said in the step, once the speech has settled.
+zapisz() { sleep "${1:-1}"; powiedziane "$krok_od" >>"$wyniki/powiedziane.txt"; }
+klawisz() { xdotool key --delay 120 "$@"; }
+
+: >"$wyniki/powiedziane.txt"
+for _ in $(seq 100); do grep -aq "SPEECH OUTPUT" "$mowa" 2>/dev/null && break; sleep 0.2; done
+
+krok "the page opens: the title, the definition and the prompt"
+firefox-esr --no-remote --profile "$katalog/firefox" "file://$strona" >/dev/null 2>&1 &
+pidy+=($!)
+uslysz 'SORTOWANIE PRZEZ WSTAWIANIE' 60
+uslysz 'DEFINICJA:'
+uslysz 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
+zapisz
+
+# Firefox's window takes the keys; the page has the terminal's field focused.
+okno=$(xdotool search --onlyvisible --class firefox | tail -1)
+xdotool windowfocus --sync "$okno"
+
+# Orca may take the page in browse mode, where digits are its own keys (to headings): the pupil
+# goes to the field by Tab, as to any field, and Orca switches to focus mode there.
+krok "Tab and Shift+Tab: back in the terminal's field"
+klawisz Tab
+sleep 1
+klawisz shift+Tab
+uslysz 'Pole lekcji: tu wpisujesz liczby'
+zapisz
+
+krok "3 1 2 typed, and read back where it is"
+xdotool type --delay 150 '3 1 2'
+uslysz '2'
+sleep 2 # where am I, once the echo is said
+klawisz KP_Enter
+uslysz 'Pole lekcji: tu wpisujesz liczby wejście 3 1 2'
+zapisz
+
+krok "Enter: the cleaned line, both lists, and the view"
+klawisz Return
+uslysz 'Zawartość danych po oczyszczeniu: 3 1 2.'
+uslysz 'Dane po zamianie na tablicę (przed sortowaniem): 3, 1, 2.'
+uslysz 'Dane posortowane przez wstawianie: 1, 2, 3.'
+uslysz 'Naciśnij ENTER, aby zakończyć...'
+uslysz 'Sortowanie krok po kroku. Program posortował Twoje 3 liczby'
+zapisz 2
+
+krok "the arrow right: the first step"
+klawisz Right
+uslysz 'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (1)'
+zapisz
+
+krok "Enter: the lesson's end"
+klawisz Return
+uslysz 'Gotowe: lekcja dobiegła końca.'
+zapisz
+
+krok "Tab leaves the terminal for the end's button"
+klawisz Tab
+uslysz 'Zacznij od nowa'
+zapisz
+
+krok "a second lesson: the title and the prompt again"
+klawisz Return
+uslysz 'SORTOWANIE PRZEZ WSTAWIANIE'
+uslysz 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
+zapisz
+
+krok "5 2 4 and Enter: the cleaned line and both lists again"
+xdotool type --delay 150 '5 2 4'
+klawisz Return
+uslysz 'Zawartość danych po oczyszczeniu: 5 2 4.'
+uslysz 'Dane po zamianie na tablicę (przed sortowaniem): 5, 2, 4.'
+uslysz 'Dane posortowane przez wstawianie: 2, 4, 5.'
+zapisz 2
+
+krok "Tab to the board, which says what the arrows do, and the counts"
+klawisz Tab
+uslysz 'Tablica liczb; strzałki w lewo i w prawo zmieniają krok'
+uslysz 'Początek (krok 0 z 9). Porównania: 0 · przesunięcia: 0.'
+zapisz
+
+krok "the arrow right on the board: a step, said once"
+klawisz Right
+uslysz 'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (2)'
+zapisz 2
+if [ "$(powiedziane "$krok_od" | grep -cF 'Przebieg 1: bierzemy')" -ne 1 ]; then
+    echo "the step's sentence was not said once" >&2
+    exit 1
+fi
+
+krok "Tab to the exercise's button"
+for _ in $(seq 12); do
+    klawisz Tab
+    sleep 0.6
+    powiedziane "$krok_od" | grep -qF 'Sprawdź się' && break
+done
+uslysz 'Sprawdź się' 2
+zapisz
+
+krok "the exercise: the first question"
+klawisz Return
+uslysz 'Gdzie trafi klucz 2?'
+zapisz
+
+krok "the arrow right chooses the front"
+klawisz Right
+uslysz 'na początku'
+zapisz
+
+krok "Enter: the grade"
+klawisz Return
+uslysz 'Dobrze! Klucz 2 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.'
+zapisz 2
+
+import -window root "$wyniki/ekran.png" 2>/dev/null || true
+echo "every step heard; what Orca said is in $wyniki/powiedziane.txt"
