@@ -160,7 +160,7 @@ test('what a screen reader is told: the view once, each step, and in the exercis
   zegar.uplyw(10000);
   lekcja.przesun(-1);
   assert.deepStrictEqual(widziane.map(Mowa.ogloszenie).filter((t) => t !== null), [
-    'Sortowanie krok po kroku. ' + widziane[0].opis,
+    'Sortowanie krok po kroku. ' + widziane[0].opis.replace(' ← →', ' w lewo i w prawo'),
     stany[1].zdanie,
     'Gdzie trafi klucz 1?',
     'Dobrze! Klucz 1 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.',
@@ -170,7 +170,7 @@ test('what a screen reader is told: the view once, each step, and in the exercis
     'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.',
     stany[8].zdanie,
   ]);
-  assert.match(widziane[0].opis, /strzałkami/);
+  assert.match(widziane[0].opis, /strzałkami ← →\.$/); // the arrows' symbols said in words
 });
 
 test('a restart in the middle of playing or of the exercise leaves no timer and shows nothing', () => {

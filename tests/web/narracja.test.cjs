@@ -22,13 +22,13 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
     'Tablica z liczbami dzielona jest logicznie na dwie tablice: posortowaną, złożoną na początku z jednej liczby (3), i nieposortowaną, złożoną z pozostałych 2 liczb.',
     'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (1) i odkładamy ją na bok jako klucz.',
     'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.',
-    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na drugie miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz pierwsze miejsce od lewej.',
+    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na drugie miejsce od lewej. Przez chwilę liczba 3 jest w tablicy dwa razy, a wolne jest teraz pierwsze miejsce od lewej.',
     'Doszliśmy do początku tablicy: wstawiamy klucz 1 na pierwsze miejsce od lewej. Tablica posortowana ma teraz 2 elementy.',
     'Przebieg 2: bierzemy z tablicy nieposortowanej następną liczbę (2) i odkładamy ją na bok jako klucz.',
     'Porównujemy liczbę 3 z kluczem 2: 3 jest większa, więc przesuwamy ją w prawo.',
-    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na trzecie miejsce od lewej. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz drugie miejsce od lewej.',
+    'Przesuwamy liczbę 3 o jedno miejsce w prawo, na trzecie miejsce od lewej. Przez chwilę liczba 3 jest w tablicy dwa razy, a wolne jest teraz drugie miejsce od lewej.',
     'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza, więc klucz trafi tuż za nią.',
-    'Wstawiamy klucz 2 na wolne miejsce (drugie miejsce od lewej), tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
+    'Wstawiamy klucz 2 na wolne miejsce, drugie od lewej, tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
       'To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz i cała tablica jest posortowana.',
   ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.

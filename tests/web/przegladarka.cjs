@@ -280,7 +280,8 @@ function przypadki(p, n) {
       // last lines have reached the log.
       const wstep = await czekaj("the view's first words to a screen reader", async () => (await widok()).mowa !== '', 5)
         .then(() => widok(), (e) => e);
-      if (wstep instanceof Error || wstep.mowa !== `Sortowanie krok po kroku. ${wstep.opis}` || !wstep.opis.includes('strzałkami')) {
+      if (wstep instanceof Error || !wstep.opis.includes('strzałkami ← →') ||
+          wstep.mowa !== `Sortowanie krok po kroku. ${wstep.opis.replace(' ← →', ' w lewo i w prawo')}`) {
         blad(`the view's first words to a screen reader: ${JSON.stringify(wstep instanceof Error ? await widok() : wstep)}`);
       }
       await sprawdzDostepnosc(p, "at the view's first sentence");

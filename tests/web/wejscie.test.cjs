@@ -69,6 +69,19 @@ test('keys typed before the program first reads are echoed after its prompt', as
   assert.strictEqual(przeczytane, '5 3\n');
 });
 
+test('each change of the line is told, from the program\'s first read, with the line and its cursor', () => {
+  const terminal = P.nowyTerminal(40, 8);
+  const kolejka = Wyjscie.nowaKolejka((d, gotowe) => terminal.write(d, gotowe), 1 << 20);
+  const widziane = [];
+  const konsola = Wejscie.nowaKonsola(terminal, kolejka, () => {}, () => widziane.push(konsola.linia()));
+  konsola.tekst('5 3');
+  assert.deepStrictEqual(widziane, []); // typed before the read: it waits for it
+  konsola.czytaj(100, () => {});
+  konsola.wykonaj('wLewo');
+  konsola.tekst('\r');
+  assert.deepStrictEqual(widziane, [{ tekst: '5 3', kursor: 3 }, { tekst: '5 3', kursor: 2 }, { tekst: '', kursor: 0 }]);
+});
+
 test('the echo of a line comes before what the program writes after reading it', async () => {
   // The queue is busy with a long output when the line is typed and ENTER follows at once.
   const terminal = P.nowyTerminal(40, 8);

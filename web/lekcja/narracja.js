@@ -28,9 +28,11 @@ var Narracja = (function () {
     return (dziesiatki[Math.floor(n / 10)] + ' ' + jednosci[n % 10]).trim();
   }
 
-  // A place in the list as a pupil counts it, from 1 at the left: "drugie miejsce od lewej".
-  function miejsce(indeks) {
-    return (indeks < 99 ? porzadkowy(indeks + 1) : (indeks + 1) + '.') + ' miejsce od lewej';
+  // A place in the list as a pupil counts it, from 1 at the left: "drugie miejsce od lewej",
+  // or without "miejsce": "drugie od lewej".
+  function miejsce(indeks, bezSlowa) {
+    var ktore = indeks < 99 ? porzadkowy(indeks + 1) : (indeks + 1) + '.';
+    return ktore + (bezSlowa ? '' : ' miejsce') + ' od lewej';
   }
 
   // Replays the recorded steps into states the view can draw: the list, where each number
@@ -82,8 +84,8 @@ var Narracja = (function () {
         stan.luka = p;
         stan.znak = p + 1;
         stan.przesuniecia++;
-        stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' +
-                      miejsce(p + 1) + '. Przez chwilę jest w tablicy dwa razy, a wolne jest teraz ' +
+        stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' + miejsce(p + 1) +
+                      '. Przez chwilę liczba ' + t[p + 1] + ' jest w tablicy dwa razy, a wolne jest teraz ' +
                       miejsce(p) + '.';
       } else {
         stan.skad = stan.skad.slice();
@@ -103,8 +105,8 @@ var Narracja = (function () {
           stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + klucz +
                         ' na pierwsze miejsce od lewej.' + teraz;
         } else {
-          stan.zdanie = 'Wstawiamy klucz ' + klucz + ' na wolne miejsce (' + miejsce(p) +
-                        '), tuż za liczbą ' + t[p - 1] + '.' + teraz;
+          stan.zdanie = 'Wstawiamy klucz ' + klucz + ' na wolne miejsce, ' + miejsce(p, true) +
+                        ', tuż za liczbą ' + t[p - 1] + '.' + teraz;
         }
         if (numer === kroki.length - 1) {
           stan.zdanie += ' To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz ' +

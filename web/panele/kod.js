@@ -50,8 +50,10 @@ var Kod = (function () {
 
   // The board's description names the lit line, of the code or the pseudocode on show.
   function opisz() {
-    var lit = el(el('kod-pseudokod').checked ? 'kod-pseudo' : 'kod-linie').querySelector('.biezacy code');
-    el('kod-opis').textContent = lit === null ? '' : 'Podświetlony wiersz: ' + lit.textContent.trim();
+    var pseudo = el('kod-pseudokod').checked;
+    var lit = el(pseudo ? 'kod-pseudo' : 'kod-linie').querySelector('.biezacy code');
+    el('kod-opis').textContent = lit === null ? ''
+      : 'Podświetlony wiersz ' + (pseudo ? 'pseudokodu' : 'kodu') + ': ' + lit.textContent.trim();
   }
 
   function pokazPseudokod() {
