@@ -6,6 +6,9 @@
 #
 #   tests/web/czytnik_orca.sh build-web/sortowanie.html [directory for what was said]
 #
+# PRZEGLADARKA=chromium takes the lesson in Chromium instead (not in CI). Orca's words differ a
+# little there; Chromium gives Orca no line with the cursor at the line's end, so there the
+# cursor goes back a character before "where am I".
 # Run as root on a machine without the packages, it installs them. Every process it starts it
 # ends by its id. Exit status 0: every step was heard; 1: a step was not (the step, and what
 # was said during it, are printed).
@@ -39,6 +42,12 @@ sprzatnij() {
     for (( i=${#pidy[@]}-1; i>=0; i-- )); do kill "${pidy[i]}" 2>/dev/null || true; done
     sleep 1
     for pid in "${pidy[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    # Chromium starts a speech server of its own, in this run's directories.
+    for pid in $(pgrep -f 'speech-dispatcher --spawn' || true); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
     cp "$katalog/orca.log" "$wyniki/" 2>/dev/null || true # Orca's whole debug output
     rm -rf "$katalog"
 }
@@ -118,7 +127,14 @@ klawisz() { xdotool key --delay 120 "$@"; }
 for _ in $(seq 100); do grep -aq "SPEECH OUTPUT" "$mowa" 2>/dev/null && break; sleep 0.2; done
 
 krok "the page opens: the title, the definition and the prompt"
-firefox-esr --no-remote --profile "$katalog/firefox" "file://$strona" >/dev/null 2>&1 &
+przegladarka=${PRZEGLADARKA:-firefox}
+if [ "$przegladarka" = chromium ]; then
+    # As root Chromium runs only without its sandbox; its accessibility is on from the start.
+    chromium --no-sandbox --user-data-dir="$katalog/chromium" --no-first-run --disable-gpu \
+        --force-renderer-accessibility --window-size=1366,768 "file://$strona" >/dev/null 2>&1 &
+else
+    firefox-esr --no-remote --profile "$katalog/firefox" "file://$strona" >/dev/null 2>&1 &
+fi
 pidy+=($!)
 uslysz 'SORTOWANIE PRZEZ WSTAWIANIE' 60
 uslysz 'DEFINICJA:'
@@ -126,7 +142,7 @@ uslysz 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
 zapisz
 
 # Firefox's window takes the keys; the page has the terminal's field focused.
-okno=$(xdotool search --onlyvisible --class firefox | tail -1)
+okno=$(xdotool search --onlyvisible --class "$przegladarka" | tail -1)
 xdotool windowfocus --sync "$okno"
 
 # Orca may take the page in browse mode, where digits are its own keys (to headings): the pupil
@@ -142,8 +158,9 @@ krok "3 1 2 typed, and read back where it is"
 xdotool type --delay 150 '3 1 2'
 uslysz '2'
 sleep 2 # where am I, once the echo is said
+if [ "$przegladarka" = chromium ]; then klawisz Left; sleep 1; fi
 klawisz KP_Enter
-uslysz 'Pole lekcji: tu wpisujesz liczby wejście 3 1 2'
+uslysz '3 1 2.'
 zapisz
 
 krok "Enter: the cleaned line, both lists, and the view"
