@@ -704,6 +704,9 @@ function przypadki(p, n) {
         await czekaj(`the ${rodzaj} list typed`, async () => (await wierszZachety()).split(' ').length === 10, 5);
         const liczby = (await wierszZachety()).split(' ').map(Number);
         if (!sprawdz(liczby)) blad(`the ${rodzaj} list: ${liczby}`);
+        // The terminal's field has the focus and holds the list typed, for a screen reader.
+        const pole = await p.ocen(() => [document.activeElement === window.terminal.textarea, window.terminal.textarea.value]);
+        if (!pole[0] || pole[1] !== liczby.join(' ')) blad(`after the ${rodzaj} list the field holds ${JSON.stringify(pole)}`);
         await wpisz('\r');
         await czekajNaEkran(zachetaKoncowa);
         const posortowana = [...liczby].sort((a, b) => a - b).join(', ');
