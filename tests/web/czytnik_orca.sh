@@ -21,7 +21,7 @@ mkdir -p "$wyniki"
 # The session bus is dbus-daemon's own: dbus-x11 is not needed (and, installed, it starts a
 # session bus for every X client that finds none, WebKitGTK's in the browser test too).
 paczki=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon xdotool
-        xvfb firefox-esr locales imagemagick)
+        xvfb firefox-esr locales imagemagick procps)
 brakujace=()
 for paczka in "${paczki[@]}"; do
     dpkg -s "$paczka" >/dev/null 2>&1 || brakujace+=("$paczka")
@@ -239,6 +239,12 @@ krok "Enter: the grade"
 klawisz Return
 uslysz 'Dobrze! Klucz 2 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.'
 zapisz 2
+
+# A box redrawn under the focus is said as "znak zastąpienia obiektu" (U+FFFC): never here.
+if powiedziane 1 | grep -qF 'znak zastąpienia obiektu'; then
+    echo 'Orca said "znak zastąpienia obiektu"' >&2
+    exit 1
+fi
 
 import -window root "$wyniki/ekran.png" 2>/dev/null || true
 echo "every step heard; what Orca said is in $wyniki/powiedziane.txt"

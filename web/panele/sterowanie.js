@@ -27,8 +27,9 @@ var Sterowanie = (function () {
       el('kroki-graj').disabled = !w.mozna.graj;
       el('kroki-naprzod').disabled = !w.mozna.naprzod;
       // A toggle of one name, pressed while it plays, which a screen reader says as a state; its
-      // symbol, for the eyes, says what a press does now.
-      el('kroki-graj').firstChild.textContent = w.gra ? '⏸ ' : '▶ ';
+      // symbol, for the eyes, says what a press does now (the pause as two bars, U+275A, which
+      // common fonts have, where U+23F8 showed as a missing glyph).
+      el('kroki-graj').firstChild.textContent = w.gra ? '\u275a\u275a ' : '▶ ';
       el('kroki-graj').setAttribute('aria-pressed', String(w.gra));
       el('kroki-wiersze').checked = w.wiersze; // the exercise goes step by step
       el('kroki-wiersze').disabled = w.cwiczenie !== null;
