@@ -1042,19 +1042,18 @@ function przypadki(p, n) {
       if (!miejsca.every((m, i) => m >= 0 && (i === 0 || m > miejsca[i - 1]))) blad(`the log's lines in the tree are out of order: ${miejsca}`);
       if (drzewo.includes('Terminal input')) blad('the accessibility tree still names the input in English');
       // The buttons are named without their symbols, which are for the eyes.
-      const przyciski = [];
-      const zbierz = (w) => { if (w.role === 'button') przyciski.push(w.name); (w.children || []).forEach(zbierz); };
-      zbierz(await p.karta.accessibility.snapshot());
+      const wezly = async (warunek) => {
+        const znalezione = [];
+        const szukaj = (w) => { if (warunek(w)) znalezione.push(w); (w.children || []).forEach(szukaj); };
+        szukaj(await p.karta.accessibility.snapshot());
+        return znalezione;
+      };
+      const przyciski = (await wezly((w) => w.role === 'button')).map((w) => w.name);
       for (const nazwa of ['Na początek', 'Krok wstecz', 'Odtwarzaj', 'Krok naprzód', 'Sprawdź się']) {
         if (!przyciski.includes(nazwa)) blad(`no button is named "${nazwa}": ${JSON.stringify(przyciski)}`);
       }
       // "Odtwarzaj" keeps its name while it plays, and is pressed.
-      const graj = async () => {
-        const wezly = [];
-        const szukaj = (w) => { if (w.name === 'Odtwarzaj') wezly.push(w); (w.children || []).forEach(szukaj); };
-        szukaj(await p.karta.accessibility.snapshot());
-        return wezly.map((w) => `${w.role}:${w.pressed}`).join();
-      };
+      const graj = async () => (await wezly((w) => w.name === 'Odtwarzaj')).map((w) => `${w.role}:${w.pressed}`).join();
       const stany = [await graj()];
       await p.kliknij('#kroki-graj');
       stany.push(await graj());

@@ -75,14 +75,21 @@ var Plansza = (function () {
     return w;
   }
 
-  // The button of place `m` in the exercise's question `cw`: the key lands in front of box m. The
-  // chosen one, or the first while none is, is the one Tab reaches; the arrow keys choose.
+  // Marks the button `b` of place `m` as the exercise's `cw` has it: chosen or not, and the one
+  // Tab reaches, the chosen one, or the first while none is.
+  function oznaczMiejsce(b, cw, m) {
+    b.classList.toggle('wybrane', m === cw.wybrane);
+    b.tabIndex = m === (cw.wybrane < 0 ? 0 : cw.wybrane) ? 0 : -1;
+  }
+
+  // The button of place `m` in the exercise's question `cw`: the key lands in front of box m; the
+  // arrow keys choose.
   function przyciskMiejsca(cw, m, szerokosc) {
     var b = document.createElement('button');
     b.type = 'button';
-    b.className = 'miejsce-klucza' + (m === cw.wybrane ? ' wybrane' : '');
+    b.className = 'miejsce-klucza';
+    oznaczMiejsce(b, cw, m);
     b.style.width = szerokosc + 'px';
-    b.tabIndex = m === (cw.wybrane < 0 ? 0 : cw.wybrane) ? 0 : -1; // where Tab reaches the places
     b.setAttribute('aria-label', cw.miejsca[m]);
     b.title = cw.miejsca[m];
     b.textContent = '↓';
@@ -193,10 +200,7 @@ var Plansza = (function () {
       // A place chosen: the buttons as they are, so that the focus moves between them and a
       // screen reader says only the place's name.
       if (w.powod === 'wybor') {
-        plansza.querySelectorAll('.miejsce-klucza').forEach(function (b, m) {
-          b.classList.toggle('wybrane', m === w.cwiczenie.wybrane);
-          b.tabIndex = m === w.cwiczenie.wybrane ? 0 : -1;
-        });
+        plansza.querySelectorAll('.miejsce-klucza').forEach(function (b, m) { oznaczMiejsce(b, w.cwiczenie, m); });
         wybrane().focus();
         return;
       }

@@ -1,6 +1,7 @@
 // The words under the board: the counts so far, the step's sentence and the counter of steps and
-// passes. A screen reader hears the sentence from the view's live region (web/panele/czytnik.js). On a touch screen the sentence's place, in the bar at the screen's
-// foot, shows the exercise's question or grade while the exercise leads.
+// passes. A screen reader hears the sentence from the view's live region (web/panele/czytnik.js).
+// On a touch screen the sentence's place, in the bar at the screen's foot, shows the exercise's
+// question or grade while the exercise leads.
 var Zdanie = (function () {
   'use strict';
 
