@@ -54,7 +54,7 @@ function(dodaj_opcje_kompilatora cel)
   target_compile_options(${cel} PRIVATE "$<$<PLATFORM_ID:Emscripten>:-fexceptions>")
   target_link_options(${cel} PRIVATE
     "$<$<PLATFORM_ID:Emscripten>:-fexceptions;-sALLOW_MEMORY_GROWTH=1>"
-    "$<$<AND:$<PLATFORM_ID:Emscripten>,$<NOT:$<BOOL:$<TARGET_PROPERTY:STRONA_WWW>>>>:-sENVIRONMENT=node;-sNODERAWFS=1;-sSINGLE_FILE=1;-sEXIT_RUNTIME=1;SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/node.js>")
+    "$<$<AND:$<PLATFORM_ID:Emscripten>,$<NOT:$<BOOL:$<TARGET_PROPERTY:STRONA_WWW>>>>:-sENVIRONMENT=node;-sNODERAWFS=1;-sSINGLE_FILE=1;-sEXIT_RUNTIME=1;SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/program/node.js>")
   # MinGW-w64: the C++, GCC and thread runtimes linked in, so only Windows' own DLLs are needed.
   target_link_options(${cel} PRIVATE "$<$<AND:$<PLATFORM_ID:Windows>,${STYL_GNU}>:-static>")
 endfunction()

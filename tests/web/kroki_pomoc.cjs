@@ -4,7 +4,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { rodzajeKrokow } = require('../../web/kod_sortowania.cjs');
+const { rodzajeKrokow } = require('../../web/budowa/kod_sortowania.cjs');
 
 const rodzaje = rodzajeKrokow(fs.readFileSync(path.join(__dirname, '../../src/numbers/kroki.hpp'), 'utf8'));
 const [KLUCZ, POROWNANIE, PRZESUNIECIE, WSTAWIENIE] = rodzaje;

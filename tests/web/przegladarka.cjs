@@ -194,7 +194,7 @@ function naEkranieWidok() {
 // The cases, each on the driver `p` with the lessons' tools `n`.
 function przypadki(p, n) {
   const { ekran, czekaj, czekajNaEkran, status, czekajNaKoniec, wierszZachety, sprawdzBajty, zakonczenie, sprawdzKoniec, zacznijOdNowa, wklej, wpisz, ctrl } = n;
-  const przebieg = () => p.ocen(() => document.getElementById('przebieg').textContent);
+  const przebieg = () => p.ocen(() => document.getElementById('zapis-lekcji').textContent);
   const widok = () => p.ocen(() => ({
     widac: !document.getElementById('kroki').hidden && !document.getElementById('kroki-widok').hidden,
     opis: document.getElementById('kroki-opis').textContent,
@@ -233,7 +233,7 @@ function przypadki(p, n) {
       if ((await status()) !== null) blad('the lesson ended before the final ENTER');
       // The log's lines come a paragraph a read, added at once, in the program's order: the
       // title to the prompt, then the cleaned line to the final prompt.
-      const grupy = async () => p.ocen(() => Array.from(document.querySelectorAll('#przebieg > p'))
+      const grupy = async () => p.ocen(() => Array.from(document.querySelectorAll('#zapis-lekcji > p'))
         .map((g) => Array.from(g.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent)));
       await czekaj('the second group in the log', async () => (await grupy()).length === 2, 5);
       const [pierwsza, druga] = await grupy();

@@ -76,7 +76,7 @@ async function main() {
     }
 
     if ((await p.ocen(() => window.lekcja.gdzie())) !== 'watek') throw new Error("the lesson ran on the page's thread, not in a worker");
-    const stosy = await p.ocen(() => Proces.stosy());
+    const stosy = await p.ocen(() => window.lekcja.stosy());
     const brakujace = new Set();
     const naStosach = new Set();
     for (const stos of stosy) {

@@ -1,227 +1,222 @@
 // What typed text and keys do at the console: they edit the line, whose echo is drawn in the
 // output's turn, and ENTER and Ctrl-D deliver it to the program's reads of standard input.
-var KonsolaWejscie = (function (Linia) {
-  'use strict';
+import * as Linia from './linia.js';
 
-  // What a key does, by its KeyboardEvent fields, before xterm.js turns it into a sequence: the
-  // name of an edit of the line ('usunPrzed', 'wLewo', …), 'enter', 'koniecWejscia' (Ctrl-D),
-  // 'przerwij' (Ctrl+C with nothing selected), 'przegladarka' for what the browser does itself
-  // (copying, pasting, leaving with Tab and Shift+Tab as any field of a page, the keys that do
-  // nothing here),
-  // or undefined for xterm.js, whose text of a character or a composition comes to tekst().
-  function dzialanieKlawisza(z, zaznaczenie) {
-    if (z.isComposing || z.keyCode === 229) return undefined;
-    var klawisz = z.key.length === 1 ? z.key.toLowerCase() : z.key;
-    if (z.metaKey && (klawisz === 'c' || klawisz === 'v')) return 'przegladarka';
-    if (z.ctrlKey && !z.altKey && !z.metaKey) {
-      if (klawisz === 'c') return zaznaczenie || z.shiftKey ? 'przegladarka' : 'przerwij';
-      if (klawisz === 'u') return 'wyczysc';
-      if (klawisz === 'd') return 'koniecWejscia';
-      return 'przegladarka';
-    }
-    if (klawisz === 'Insert' && z.shiftKey) return 'przegladarka';
-    switch (klawisz) {
-    case 'Enter': return 'enter';
-    case 'Backspace': return 'usunPrzed';
-    case 'Delete': return 'usunPod';
-    case 'ArrowLeft': return 'wLewo';
-    case 'ArrowRight': return 'wPrawo';
-    case 'Home': return 'naPoczatek';
-    case 'End': return 'naKoniec';
-    case 'Escape': return 'wyczysc';
-    case 'Tab': return 'przegladarka'; // a pasted tab still reaches the program
-    case 'Dead': case 'Process': case 'Unidentified': case 'AltGraph': case 'Shift':
-    case 'Control': case 'Alt': case 'Meta': case 'CapsLock':
-      return undefined;
-    }
-    return klawisz.length > 1 && !/^[\ud800-\udbff]/.test(klawisz) ? 'przegladarka' : undefined;
+// What a key does, by its KeyboardEvent fields, before xterm.js turns it into a sequence: the
+// name of an edit of the line ('usunPrzed', 'wLewo', …), 'enter', 'koniecWejscia' (Ctrl-D),
+// 'przerwij' (Ctrl+C with nothing selected), 'przegladarka' for what the browser does itself
+// (copying, pasting, leaving with Tab and Shift+Tab as any field of a page, the keys that do
+// nothing here),
+// or undefined for xterm.js, whose text of a character or a composition comes to tekst().
+export function dzialanieKlawisza(z, zaznaczenie) {
+  if (z.isComposing || z.keyCode === 229) return undefined;
+  var klawisz = z.key.length === 1 ? z.key.toLowerCase() : z.key;
+  if (z.metaKey && (klawisz === 'c' || klawisz === 'v')) return 'przegladarka';
+  if (z.ctrlKey && !z.altKey && !z.metaKey) {
+    if (klawisz === 'c') return zaznaczenie || z.shiftKey ? 'przegladarka' : 'przerwij';
+    if (klawisz === 'u') return 'wyczysc';
+    if (klawisz === 'd') return 'koniecWejscia';
+    return 'przegladarka';
+  }
+  if (klawisz === 'Insert' && z.shiftKey) return 'przegladarka';
+  switch (klawisz) {
+  case 'Enter': return 'enter';
+  case 'Backspace': return 'usunPrzed';
+  case 'Delete': return 'usunPod';
+  case 'ArrowLeft': return 'wLewo';
+  case 'ArrowRight': return 'wPrawo';
+  case 'Home': return 'naPoczatek';
+  case 'End': return 'naKoniec';
+  case 'Escape': return 'wyczysc';
+  case 'Tab': return 'przegladarka'; // a pasted tab still reaches the program
+  case 'Dead': case 'Process': case 'Unidentified': case 'AltGraph': case 'Shift':
+  case 'Control': case 'Alt': case 'Meta': case 'CapsLock':
+    return undefined;
+  }
+  return klawisz.length > 1 && !/^[\ud800-\udbff]/.test(klawisz) ? 'przegladarka' : undefined;
+}
+
+// Typed or pasted text as a terminal passes it, in order: runs of characters to insert, and
+// what the controls among them do. A line end (CR, LF, CR LF) delivers the line; DEL and
+// Backspace take back a character, Ctrl-U clears, Ctrl-D ends the input, Ctrl-C interrupts;
+// every other character, ESC and the other controls included, goes into the line.
+var sterujace = { '\r': 'enter', '\n': 'enter', '\x7f': 'usunPrzed', '\b': 'usunPrzed',
+                  '\x15': 'wyczysc', '\x04': 'koniecWejscia', '\x03': 'przerwij' };
+export function podzielTekst(dane) {
+  var wynik = [];
+  var od = 0;
+  for (var i = 0; i < dane.length; i++) {
+    var dzialanie = sterujace[dane.charAt(i)];
+    if (dzialanie === undefined) continue;
+    if (i > od) wynik.push({ wstaw: dane.substring(od, i) });
+    wynik.push(dzialanie);
+    if (dane.charAt(i) === '\r' && dane.charAt(i + 1) === '\n') i++;
+    od = i + 1;
+  }
+  if (od < dane.length) wynik.push({ wstaw: dane.substring(od) });
+  return wynik;
+}
+
+// One lesson's console over `terminal` (xterm.js's, or a headless one: write, cols, rows and
+// buffer.active are used) and its output queue (KonsolaWyjscie.nowaKolejka). What is typed
+// before the program's first read waits for it, so that its echo follows the prompt, as at a
+// console's line input. `przerwano()` is called on Ctrl+C, `poZmianie()` (optional) after
+// every edit of the line, and once it is delivered.
+export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
+  var linia = Linia.nowa();
+  var rysunek = Linia.nowyRysunek();
+  var rysowana = null; // the line that `rysunek` shows, once it is drawn
+  var gotowe = []; // the delivered lines' bytes not yet read; null for the end of input
+  var czekajacy = null; // a read waiting for them: {ile, oddaj}
+  var czytal = false; // the program has read, or waits to
+  var zalegle = []; // what was typed before that
+  var skonczona = false;
+  var zamkniete = false; // the end of input delivered
+  var koduj = new TextEncoder();
+
+  function ekran() {
+    var b = terminal.buffer.active;
+    return { kolumny: terminal.cols, wiersze: terminal.rows, kursorX: b.cursorX, kursorY: b.cursorY, bufor: b };
   }
 
-  // Typed or pasted text as a terminal passes it, in order: runs of characters to insert, and
-  // what the controls among them do. A line end (CR, LF, CR LF) delivers the line; DEL and
-  // Backspace take back a character, Ctrl-U clears, Ctrl-D ends the input, Ctrl-C interrupts;
-  // every other character, ESC and the other controls included, goes into the line.
-  var sterujace = { '\r': 'enter', '\n': 'enter', '\x7f': 'usunPrzed', '\b': 'usunPrzed',
-                    '\x15': 'wyczysc', '\x04': 'koniecWejscia', '\x03': 'przerwij' };
-  function podzielTekst(dane) {
-    var wynik = [];
-    var od = 0;
-    for (var i = 0; i < dane.length; i++) {
-      var dzialanie = sterujace[dane.charAt(i)];
-      if (dzialanie === undefined) continue;
-      if (i > od) wynik.push({ wstaw: dane.substring(od, i) });
-      wynik.push(dzialanie);
-      if (dane.charAt(i) === '\r' && dane.charAt(i + 1) === '\n') i++;
-      od = i + 1;
-    }
-    if (od < dane.length) wynik.push({ wstaw: dane.substring(od) });
-    return wynik;
+  // The line is drawn in its turn, as it stands by then: edits made before it coalesce.
+  function zaplanujRysowanie() {
+    var ta = linia;
+    if (ta.zaplanowana) return;
+    ta.zaplanowana = true;
+    kolejka.dopisz(function () {
+      ta.zaplanowana = false;
+      rysowana = ta;
+      return Linia.narysuj(ta, rysunek, ekran());
+    });
   }
 
-  // One lesson's console over `terminal` (xterm.js's, or a headless one: write, cols, rows and
-  // buffer.active are used) and its output queue (KonsolaWyjscie.nowaKolejka). What is typed
-  // before the program's first read waits for it, so that its echo follows the prompt, as at a
-  // console's line input. `przerwano()` is called on Ctrl+C, `poZmianie()` (optional) after
-  // every edit of the line, and once it is delivered.
-  function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
-    var linia = Linia.nowa();
-    var rysunek = Linia.nowyRysunek();
-    var rysowana = null; // the line that `rysunek` shows, once it is drawn
-    var gotowe = []; // the delivered lines' bytes not yet read; null for the end of input
-    var czekajacy = null; // a read waiting for them: {ile, oddaj}
-    var czytal = false; // the program has read, or waits to
-    var zalegle = []; // what was typed before that
-    var skonczona = false;
-    var zamkniete = false; // the end of input delivered
-    var koduj = new TextEncoder();
-
-    function ekran() {
-      var b = terminal.buffer.active;
-      return { kolumny: terminal.cols, wiersze: terminal.rows, kursorX: b.cursorX, kursorY: b.cursorY, bufor: b };
+  // Answers a waiting read from the delivered lines: at most its count of bytes, or none at
+  // the end of input, which a read takes once, as from a terminal after Ctrl-D.
+  function obsluzCzekajacego() {
+    if (czekajacy === null || gotowe.length === 0) return;
+    var c = czekajacy;
+    czekajacy = null;
+    var pierwszy = gotowe[0];
+    if (pierwszy === null) {
+      gotowe.shift();
+      c.oddaj(new Uint8Array(0));
+    } else if (pierwszy.length <= c.ile) {
+      gotowe.shift();
+      c.oddaj(pierwszy);
+    } else {
+      gotowe[0] = pierwszy.subarray(c.ile);
+      c.oddaj(pierwszy.subarray(0, c.ile));
     }
+  }
 
-    // The line is drawn in its turn, as it stands by then: edits made before it coalesce.
-    function zaplanujRysowanie() {
-      var ta = linia;
-      if (ta.zaplanowana) return;
-      ta.zaplanowana = true;
-      kolejka.dopisz(function () {
-        ta.zaplanowana = false;
-        rysowana = ta;
-        return Linia.narysuj(ta, rysunek, ekran());
-      });
-    }
+  // ENTER: the line goes to the program with a line feed, its echo ends the row. Ctrl-D: the
+  // line goes without one, and at an empty line the end of input does.
+  function zakonczLinie(zLiniaNowa) {
+    var tekst = linia.tekst;
+    Linia.edycja.naKoniec(linia);
+    zaplanujRysowanie();
+    kolejka.dopisz(function () {
+      rysunek = Linia.nowyRysunek();
+      rysowana = null;
+      return zLiniaNowa ? '\n' : '';
+    });
+    linia = Linia.nowa();
+    if (!zLiniaNowa && tekst === '') zamkniete = true;
+    gotowe.push(zLiniaNowa ? koduj.encode(tekst + '\n') : tekst === '' ? null : koduj.encode(tekst));
+    obsluzCzekajacego();
+  }
 
-    // Answers a waiting read from the delivered lines: at most its count of bytes, or none at
-    // the end of input, which a read takes once, as from a terminal after Ctrl-D.
-    function obsluzCzekajacego() {
-      if (czekajacy === null || gotowe.length === 0) return;
-      var c = czekajacy;
-      czekajacy = null;
-      var pierwszy = gotowe[0];
-      if (pierwszy === null) {
-        gotowe.shift();
-        c.oddaj(new Uint8Array(0));
-      } else if (pierwszy.length <= c.ile) {
-        gotowe.shift();
-        c.oddaj(pierwszy);
-      } else {
-        gotowe[0] = pierwszy.subarray(c.ile);
-        c.oddaj(pierwszy.subarray(0, c.ile));
-      }
-    }
+  function wykonajTeraz(dzialanie) {
+    if (skonczona) return;
+    zmien(dzialanie);
+    if (poZmianie) poZmianie();
+  }
 
-    // ENTER: the line goes to the program with a line feed, its echo ends the row. Ctrl-D: the
-    // line goes without one, and at an empty line the end of input does.
-    function zakonczLinie(zLiniaNowa) {
-      var tekst = linia.tekst;
+  function zmien(dzialanie) {
+    if (dzialanie.wstaw !== undefined) {
+      Linia.edycja.wstaw(linia, dzialanie.wstaw);
+    } else if (dzialanie.ustaw !== undefined) {
+      Linia.zmien(linia, dzialanie.ustaw, dzialanie.kursor);
+    } else if (dzialanie === 'enter') {
+      zakonczLinie(true);
+      return;
+    } else if (dzialanie === 'koniecWejscia') {
+      zakonczLinie(false);
+      return;
+    } else if (dzialanie === 'przerwij') {
+      skonczona = true;
       Linia.edycja.naKoniec(linia);
       zaplanujRysowanie();
-      kolejka.dopisz(function () {
-        rysunek = Linia.nowyRysunek();
-        rysowana = null;
-        return zLiniaNowa ? '\n' : '';
-      });
-      linia = Linia.nowa();
-      if (!zLiniaNowa && tekst === '') zamkniete = true;
-      gotowe.push(zLiniaNowa ? koduj.encode(tekst + '\n') : tekst === '' ? null : koduj.encode(tekst));
-      obsluzCzekajacego();
+      kolejka.dopisz('^C\n');
+      czekajacy = null; // the program's read is never answered
+      przerwano();
+      return;
+    } else {
+      Linia.edycja[dzialanie](linia);
     }
-
-    function wykonajTeraz(dzialanie) {
-      if (skonczona) return;
-      zmien(dzialanie);
-      if (poZmianie) poZmianie();
-    }
-
-    function zmien(dzialanie) {
-      if (dzialanie.wstaw !== undefined) {
-        Linia.edycja.wstaw(linia, dzialanie.wstaw);
-      } else if (dzialanie.ustaw !== undefined) {
-        Linia.zmien(linia, dzialanie.ustaw, dzialanie.kursor);
-      } else if (dzialanie === 'enter') {
-        zakonczLinie(true);
-        return;
-      } else if (dzialanie === 'koniecWejscia') {
-        zakonczLinie(false);
-        return;
-      } else if (dzialanie === 'przerwij') {
-        skonczona = true;
-        Linia.edycja.naKoniec(linia);
-        zaplanujRysowanie();
-        kolejka.dopisz('^C\n');
-        czekajacy = null; // the program's read is never answered
-        przerwano();
-        return;
-      } else {
-        Linia.edycja[dzialanie](linia);
-      }
-      zaplanujRysowanie();
-    }
-
-    function wykonaj(dzialanie) {
-      if (czytal) wykonajTeraz(dzialanie);
-      else zalegle.push(dzialanie);
-    }
-
-    return {
-      // An edit by name (see dzialanieKlawisza), 'enter', 'koniecWejscia' or 'przerwij'.
-      wykonaj: wykonaj,
-      // Typed or pasted text.
-      tekst: function (dane) { podzielTekst(dane).forEach(wykonaj); },
-      // The line becomes `tekst` with the cursor at `kursor`, as a text field holds it.
-      ustaw: function (tekst, kursor) { wykonaj({ ustaw: tekst, kursor: kursor }); },
-      // The line as it will be delivered, and its cursor.
-      linia: function () { return { tekst: linia.tekst, kursor: linia.kursor }; },
-      // The program's output, in its turn.
-      pisz: function (bajty) { kolejka.dopisz(bajty); },
-      // A read of at most `ile` bytes, answered through `oddaj(bajty)` once a line is there.
-      czytaj: function (ile, oddaj) {
-        if (skonczona) return;
-        czekajacy = { ile: ile, oddaj: oddaj };
-        if (!czytal) {
-          czytal = true;
-          zalegle.splice(0).forEach(wykonajTeraz);
-          if (skonczona) return;
-        }
-        obsluzCzekajacego();
-      },
-      // The terminal resized in the output's turn: it is reset and given again, at its new size,
-      // what it showed up to the echo, and the echo is drawn anew from where that leaves the
-      // cursor. (xterm.js itself would cut the cursor's row at a narrower width, and the rows
-      // below the cursor at a lower height.) A new height alone, with no row below the cursor's,
-      // is xterm.js's to make.
-      zmienRozmiar: function (kolumny, wiersze) {
-        kolejka.dopisz(function () {
-          if (kolumny === terminal.cols && wiersze === terminal.rows) return '';
-          var ponizej = rysunek.start !== null && rysunek.gdzie.w !== rysunek.koniec.w;
-          var naKoncuWiersza = terminal.buffer.active.cursorX >= terminal.cols;
-          if (kolumny === terminal.cols && !ponizej && !naKoncuWiersza) {
-            // Only the height, with nothing below the cursor's row, and the cursor not held at a
-            // full row's end (a resize moves it back a column): xterm.js keeps every row.
-            terminal.resize(kolumny, wiersze);
-            return '';
-          }
-          var zapis = Linia.zapisDoEcha(rysunek, ekran());
-          terminal.resize(kolumny, wiersze);
-          rysunek = Linia.nowyRysunek();
-          if (rysowana !== null) {
-            rysowana.zmianaOd = 0;
-            rysowana.dopisek = null;
-          }
-          return '\x1bc' + zapis;
-        });
-        kolejka.dopisz(function () {
-          return rysowana === null ? '' : Linia.narysuj(rysowana, rysunek, ekran());
-        });
-      },
-      // Whether the end of input has been delivered (Ctrl-D at an empty line).
-      wejscieZamkniete: function () { return zamkniete; },
-      // The lesson has ended: what is typed from now on does nothing.
-      zakoncz: function () { skonczona = true; czekajacy = null; },
-    };
+    zaplanujRysowanie();
   }
 
-  return { dzialanieKlawisza: dzialanieKlawisza, podzielTekst: podzielTekst, nowaKonsola: nowaKonsola };
-})(typeof KonsolaLinia !== 'undefined' ? KonsolaLinia : require('./linia.js'));
-if (typeof module !== 'undefined') module.exports = KonsolaWejscie;
+  function wykonaj(dzialanie) {
+    if (czytal) wykonajTeraz(dzialanie);
+    else zalegle.push(dzialanie);
+  }
+
+  return {
+    // An edit by name (see dzialanieKlawisza), 'enter', 'koniecWejscia' or 'przerwij'.
+    wykonaj: wykonaj,
+    // Typed or pasted text.
+    tekst: function (dane) { podzielTekst(dane).forEach(wykonaj); },
+    // The line becomes `tekst` with the cursor at `kursor`, as a text field holds it.
+    ustaw: function (tekst, kursor) { wykonaj({ ustaw: tekst, kursor: kursor }); },
+    // The line as it will be delivered, and its cursor.
+    linia: function () { return { tekst: linia.tekst, kursor: linia.kursor }; },
+    // The program's output, in its turn.
+    pisz: function (bajty) { kolejka.dopisz(bajty); },
+    // A read of at most `ile` bytes, answered through `oddaj(bajty)` once a line is there.
+    czytaj: function (ile, oddaj) {
+      if (skonczona) return;
+      czekajacy = { ile: ile, oddaj: oddaj };
+      if (!czytal) {
+        czytal = true;
+        zalegle.splice(0).forEach(wykonajTeraz);
+        if (skonczona) return;
+      }
+      obsluzCzekajacego();
+    },
+    // The terminal resized in the output's turn: it is reset and given again, at its new size,
+    // what it showed up to the echo, and the echo is drawn anew from where that leaves the
+    // cursor. (xterm.js itself would cut the cursor's row at a narrower width, and the rows
+    // below the cursor at a lower height.) A new height alone, with no row below the cursor's,
+    // is xterm.js's to make.
+    zmienRozmiar: function (kolumny, wiersze) {
+      kolejka.dopisz(function () {
+        if (kolumny === terminal.cols && wiersze === terminal.rows) return '';
+        var ponizej = rysunek.start !== null && rysunek.gdzie.w !== rysunek.koniec.w;
+        var naKoncuWiersza = terminal.buffer.active.cursorX >= terminal.cols;
+        if (kolumny === terminal.cols && !ponizej && !naKoncuWiersza) {
+          // Only the height, with nothing below the cursor's row, and the cursor not held at a
+          // full row's end (a resize moves it back a column): xterm.js keeps every row.
+          terminal.resize(kolumny, wiersze);
+          return '';
+        }
+        var zapis = Linia.zapisDoEcha(rysunek, ekran());
+        terminal.resize(kolumny, wiersze);
+        rysunek = Linia.nowyRysunek();
+        if (rysowana !== null) {
+          rysowana.zmianaOd = 0;
+          rysowana.dopisek = null;
+        }
+        return '\x1bc' + zapis;
+      });
+      kolejka.dopisz(function () {
+        return rysowana === null ? '' : Linia.narysuj(rysowana, rysunek, ekran());
+      });
+    },
+    // Whether the end of input has been delivered (Ctrl-D at an empty line).
+    wejscieZamkniete: function () { return zamkniete; },
+    // The lesson has ended: what is typed from now on does nothing.
+    zakoncz: function () { skonczona = true; czekajacy = null; },
+  };
+}

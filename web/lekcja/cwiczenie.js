@@ -1,110 +1,105 @@
 // The exercise "Sprawdź się", without a DOM: at each pass of the recorded sort, once the key is
 // taken out, the pupil says where it will land; the places to choose from, the right one and the
 // sentences that grade an answer all come from the recorded steps.
-var Cwiczenie = (function () {
-  'use strict';
+import { rodzaj } from '#kod-sortowania';
+import { koniecPrzebiegu } from './narracja.js';
 
-  // The passes in the view's states (Narracja.zbudujStany), oldest first: the state that
-  // asks (the key just taken out: `stan`, and its index `pytanie`), the index of the state that
-  // ends the pass (the key written), the key, and the place it lands in (0: the front).
-  function przebiegi(stany) {
-    var wynik = [];
-    var biezacy = null;
-    stany.forEach(function (stan, i) {
-      if (stan.rodzaj === 'klucz') {
-        biezacy = { stan: stan, pytanie: i, koniec: -1, klucz: stan.klucz, miejsce: -1 };
-        wynik.push(biezacy);
-      } else if (stan.rodzaj === 'wstawienie') {
-        biezacy.koniec = i;
-        biezacy.miejsce = stan.znak;
-      }
-    });
-    return wynik;
-  }
-
-  // The number at `i` of the state that asks, as the pupil sees it: "3", with its box's "nr"
-  // where the sorted part holds it more than once or it equals the key, so that equal numbers
-  // are told apart: "3 (nr 2)".
-  function numer(stan, i) {
-    var v = stan.tablica[i];
-    var ile = stan.tablica.slice(0, stan.przebieg).filter(function (x) { return x === v; }).length;
-    return v + (ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '');
-  }
-
-  // The same, after "liczbą" (`przypadek` gives the ending of "liczba": 'ą', 'a').
-  function liczba(stan, i, przypadek) {
-    return 'liczb' + (przypadek || 'ą') + ' ' + numer(stan, i);
-  }
-
-  // The places where the pass's key may land, by index: from the front to its own place, behind
-  // the sorted part.
-  function miejsca(przebieg) {
-    var stan = przebieg.stan;
-    var wynik = ['na początku'];
-    for (var m = 1; m < stan.przebieg; m++) wynik.push('przed ' + liczba(stan, m));
-    wynik.push('za ' + liczba(stan, stan.przebieg - 1) + ', na swoim miejscu');
-    return wynik;
-  }
-
-  function pytanie(przebieg) {
-    return 'Gdzie trafi klucz ' + przebieg.klucz + '?';
-  }
-
-  // "4, 5 i 6": the numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
-  function wyliczenie(stan, od, doKonca) {
-    var nazwy = [];
-    for (var i = od; i < doKonca; i++) nazwy.push(numer(stan, i));
-    return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
-  }
-
-  // Why the key lands at `m`: the numbers that it passed, larger, moved right, and the one that
-  // stopped it, smaller or equal, or the front reached.
-  function powod(stan, m) {
-    var i = stan.przebieg;
-    var ile = i - m;
-    var wieksze = ile === 0 ? '' : ile === 1
-      ? 'liczba ' + wyliczenie(stan, m, i) + ' jest od niego większa, więc przesuwamy ją w prawo'
-      : 'liczby ' + wyliczenie(stan, m, i) + ' są od niego większe, więc przesuwamy je w prawo';
-    if (m === 0) {
-      return ile === 1 ? wieksze + ', a klucz trafia na sam początek'
-        : 'każda liczba tablicy posortowanej (' + wyliczenie(stan, 0, i) + ') jest od niego większa, więc ' +
-          'wszystkie przesuwamy w prawo, a klucz trafia na sam początek';
+// The passes in the view's states (Narracja.zbudujStany), oldest first: the state that
+// asks (the key just taken out: `stan`, and its index `pytanie`), the index of the state that
+// ends the pass (the key written), the key, and the place it lands in (0: the front).
+export function przebiegi(stany) {
+  var wynik = [];
+  var biezacy = null;
+  stany.forEach(function (stan, i) {
+    if (stan.rodzaj === rodzaj.klucz) {
+      biezacy = { stan: stan, pytanie: i, koniec: -1, klucz: stan.klucz, miejsce: -1 };
+      wynik.push(biezacy);
+    } else if (stan.rodzaj === koniecPrzebiegu) {
+      biezacy.koniec = i;
+      biezacy.miejsce = stan.znak;
     }
-    var rowna = stan.tablica[m - 1] === stan.klucz;
-    var stop = liczba(stan, m - 1, 'a') + (!rowna ? ' jest od niego mniejsza i na niej porównywanie się kończy'
-      : ile === 0 ? ' jest mu równa, a równe liczby zachowują swoją kolejność'
-      : ' jest mu równa: równe liczby zachowują swoją kolejność');
-    return ile === 0 ? stop : wieksze + ', a ' + stop;
-  }
+  });
+  return wynik;
+}
 
-  // Grades the answer `miejsce` (an index, 0 for the front) to pass `przebieg`: whether it is
-  // right, and one sentence, which for a wrong answer says where the key lands and why.
-  function ocen(przebieg, miejsce) {
-    var stan = przebieg.stan;
-    var m = przebieg.miejsce;
-    var gdzie = m === 0 ? 'na początek tablicy' : m === stan.przebieg ? 'z powrotem na swoje miejsce'
-      : 'na miejsce tuż za ' + liczba(stan, m - 1);
-    var trafi = ' ' + przebieg.klucz + ' trafi ' + gdzie;
-    if (miejsce === m) return { trafione: true, zdanie: 'Dobrze! Klucz' + trafi + '.' };
-    return { trafione: false, zdanie: 'Nie tym razem: klucz' + trafi + ', bo ' + powod(stan, m) + '.' };
-  }
+// The number at `i` of the state that asks, as the pupil sees it: "3", with its box's "nr"
+// where the sorted part holds it more than once or it equals the key, so that equal numbers
+// are told apart: "3 (nr 2)".
+function numer(stan, i) {
+  var v = stan.tablica[i];
+  var ile = stan.tablica.slice(0, stan.przebieg).filter(function (x) { return x === v; }).length;
+  return v + (ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '');
+}
 
-  // The score: "Dobre odpowiedzi: 4 z 6".
-  function wynik(trafione, ile) {
-    return 'Dobre odpowiedzi: ' + trafione + ' z ' + ile;
-  }
+// The same, after "liczbą" (`przypadek` gives the ending of "liczba": 'ą', 'a').
+function liczba(stan, i, przypadek) {
+  return 'liczb' + (przypadek || 'ą') + ' ' + numer(stan, i);
+}
 
-  // The sentence at the exercise's end: "Koniec ćwiczenia. Dobre odpowiedzi: 4 z 6."
-  function koniec(trafione, ile) {
-    return 'Koniec ćwiczenia. ' + wynik(trafione, ile) + '.';
-  }
+// The places where the pass's key may land, by index: from the front to its own place, behind
+// the sorted part.
+export function miejsca(przebieg) {
+  var stan = przebieg.stan;
+  var wynik = ['na początku'];
+  for (var m = 1; m < stan.przebieg; m++) wynik.push('przed ' + liczba(stan, m));
+  wynik.push('za ' + liczba(stan, stan.przebieg - 1) + ', na swoim miejscu');
+  return wynik;
+}
 
-  // A pass answered wrongly, on its button at the exercise's end: "Przebieg 2 (klucz 5)".
-  function bledny(przebieg) {
-    return 'Przebieg ' + przebieg.stan.przebieg + ' (klucz ' + przebieg.klucz + ')';
-  }
+export function pytanie(przebieg) {
+  return 'Gdzie trafi klucz ' + przebieg.klucz + '?';
+}
 
-  return { przebiegi: przebiegi, miejsca: miejsca, pytanie: pytanie, ocen: ocen, wynik: wynik, koniec: koniec,
-           bledny: bledny };
-})();
-if (typeof module !== 'undefined') module.exports = Cwiczenie;
+// "4, 5 i 6": the numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
+function wyliczenie(stan, od, doKonca) {
+  var nazwy = [];
+  for (var i = od; i < doKonca; i++) nazwy.push(numer(stan, i));
+  return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
+}
+
+// Why the key lands at `m`: the numbers that it passed, larger, moved right, and the one that
+// stopped it, smaller or equal, or the front reached.
+function powod(stan, m) {
+  var i = stan.przebieg;
+  var ile = i - m;
+  var wieksze = ile === 0 ? '' : ile === 1
+    ? 'liczba ' + wyliczenie(stan, m, i) + ' jest od niego większa, więc przesuwamy ją w prawo'
+    : 'liczby ' + wyliczenie(stan, m, i) + ' są od niego większe, więc przesuwamy je w prawo';
+  if (m === 0) {
+    return ile === 1 ? wieksze + ', a klucz trafia na sam początek'
+      : 'każda liczba tablicy posortowanej (' + wyliczenie(stan, 0, i) + ') jest od niego większa, więc ' +
+        'wszystkie przesuwamy w prawo, a klucz trafia na sam początek';
+  }
+  var rowna = stan.tablica[m - 1] === stan.klucz;
+  var stop = liczba(stan, m - 1, 'a') + (!rowna ? ' jest od niego mniejsza i na niej porównywanie się kończy'
+    : ile === 0 ? ' jest mu równa, a równe liczby zachowują swoją kolejność'
+    : ' jest mu równa: równe liczby zachowują swoją kolejność');
+  return ile === 0 ? stop : wieksze + ', a ' + stop;
+}
+
+// Grades the answer `miejsce` (an index, 0 for the front) to pass `przebieg`: whether it is
+// right, and one sentence, which for a wrong answer says where the key lands and why.
+export function ocen(przebieg, miejsce) {
+  var stan = przebieg.stan;
+  var m = przebieg.miejsce;
+  var gdzie = m === 0 ? 'na początek tablicy' : m === stan.przebieg ? 'z powrotem na swoje miejsce'
+    : 'na miejsce tuż za ' + liczba(stan, m - 1);
+  var trafi = ' ' + przebieg.klucz + ' trafi ' + gdzie;
+  if (miejsce === m) return { trafione: true, zdanie: 'Dobrze! Klucz' + trafi + '.' };
+  return { trafione: false, zdanie: 'Nie tym razem: klucz' + trafi + ', bo ' + powod(stan, m) + '.' };
+}
+
+// The score: "Dobre odpowiedzi: 4 z 6".
+export function wynik(trafione, ile) {
+  return 'Dobre odpowiedzi: ' + trafione + ' z ' + ile;
+}
+
+// The sentence at the exercise's end: "Koniec ćwiczenia. Dobre odpowiedzi: 4 z 6."
+export function koniec(trafione, ile) {
+  return 'Koniec ćwiczenia. ' + wynik(trafione, ile) + '.';
+}
+
+// A pass answered wrongly, on its button at the exercise's end: "Przebieg 2 (klucz 5)".
+export function bledny(przebieg) {
+  return 'Przebieg ' + przebieg.stan.przebieg + ' (klucz ' + przebieg.klucz + ')';
+}

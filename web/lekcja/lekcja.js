@@ -3,239 +3,246 @@
 // się" (Prowadzenie) that leads them. After every change each
 // listener gets one snapshot, widok(), and draws from it alone. Time comes from an injected clock,
 // so that node tests play the lesson with a fake one.
-var Lekcja = (function (Narracja, Prowadzenie, Przebiegi, Slad) {
-  'use strict';
+import * as Narracja from './narracja.js';
+import * as Prowadzenie from './prowadzenie.js';
+import * as Przebiegi from './przebiegi.js';
+import * as Slad from './slad.js';
 
-  var ostatniRodzaj = 'wstawienie'; // the kind of step that ends a pass: the key written
+// A lesson's view. `zegar`: {ustaw(funkcja, ms) → id, anuluj(id)}, as setTimeout and
+// clearTimeout are.
+export function nowa(zegar) {
+  var sluchacze = [];
+  var opis = null; // Narracja.opis of the sort on show, null while none is
+  var podsumowanie = null; // the page's sort's summary of it
+  var krokami = []; // Narracja.zbudujStany: none where the steps are not shown
+  var wierszami = []; // Slad.zbuduj: the same sort line by line
+  var wiersze = false; // line by line
+  var pseudokod = false; // the code panel shows the pseudocode, not the C++
+  var rzutnik = false; // the projector's mode: large type, for the back of a classroom
+  var stany = krokami; // the states on show: krokami, or wierszami line by line
+  var przebiegi = null; // the table of passes (Przebiegi.wiersze), where the steps are shown
+  var obecny = 0; // the state on show
+  var skala = null; // the bars' scale: the list's least number and its span
+  var odtwarzanie = null; // the timer while playing
+  var tempo = 1; // the pace of reading: a factor of its time, 1 for "średnio"
+  var przebiegami = false; // playing stops where a pass ends
+  var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
 
-  // A lesson's view. `zegar`: {ustaw(funkcja, ms) → id, anuluj(id)}, as setTimeout and
-  // clearTimeout are.
-  function nowa(zegar) {
-    var sluchacze = [];
-    var opis = null; // Narracja.opis of the sort on show, null while none is
-    var podsumowanie = null; // the page's sort's summary of it
-    var krokami = []; // Narracja.zbudujStany: none where the steps are not shown
-    var wierszami = []; // Slad.zbuduj: the same sort line by line
-    var wiersze = false; // line by line
-    var stany = krokami; // the states on show: krokami, or wierszami line by line
-    var przebiegi = null; // the table of passes (Przebiegi.wiersze), where the steps are shown
-    var obecny = 0; // the state on show
-    var skala = null; // the bars' scale: the list's least number and its span
-    var odtwarzanie = null; // the timer while playing
-    var tempo = 1; // the pace of reading: a factor of its time, 1 for "średnio"
-    var przebiegami = false; // playing stops where a pass ends
-    var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
+  function zmiana(powod) {
+    var w = widok(powod);
+    sluchacze.forEach(function (s) { s(w); });
+  }
 
-    function zmiana(powod) {
-      var w = widok(powod);
-      sluchacze.forEach(function (s) { s(w); });
+  function idz(numer) {
+    obecny = Math.max(0, Math.min(stany.length - 1, numer));
+  }
+
+  function czasCzytania(zdanie) {
+    return Narracja.czasCzytania(zdanie, tempo);
+  }
+
+  function zatrzymaj() {
+    if (odtwarzanie !== null) zegar.anuluj(odtwarzanie);
+    odtwarzanie = null;
+  }
+
+  // Plays on, a state for the time its sentence takes to read; at the last, it stops after
+  // that time, and with przebiegami where a pass ends. From the last state it starts again.
+  function graj() {
+    if (stany.length === 0 || prowadzi()) return;
+    if (cw !== null) cw.zatrzymaj();
+    if (odtwarzanie !== null) {
+      zatrzymaj();
+      zmiana('gra');
+      return;
     }
+    var odNowa = obecny === stany.length - 1;
+    if (odNowa) idz(0);
+    odtwarzanie = zegar.ustaw(nastepny, czasCzytania(stany[obecny].zdanie));
+    zmiana(odNowa ? 'krok' : 'gra');
+  }
 
-    function idz(numer) {
-      obecny = Math.max(0, Math.min(stany.length - 1, numer));
+  function nastepny() {
+    odtwarzanie = null;
+    if (obecny >= stany.length - 1) {
+      zmiana('gra');
+      return;
     }
-
-    function czasCzytania(zdanie) {
-      return Narracja.czasCzytania(zdanie, tempo);
-    }
-
-    function zatrzymaj() {
-      if (odtwarzanie !== null) zegar.anuluj(odtwarzanie);
-      odtwarzanie = null;
-    }
-
-    // Plays on, a state for the time its sentence takes to read; at the last, it stops after
-    // that time, and with przebiegami where a pass ends. From the last state it starts again.
-    function graj() {
-      if (stany.length === 0 || prowadzi()) return;
-      if (cw !== null) cw.zatrzymaj();
-      if (odtwarzanie !== null) {
-        zatrzymaj();
-        zmiana('gra');
-        return;
-      }
-      var odNowa = obecny === stany.length - 1;
-      if (odNowa) idz(0);
+    idz(obecny + 1);
+    if (!(przebiegami && stany[obecny].rodzaj === Narracja.koniecPrzebiegu)) {
       odtwarzanie = zegar.ustaw(nastepny, czasCzytania(stany[obecny].zdanie));
-      zmiana(odNowa ? 'krok' : 'gra');
     }
+    zmiana('krok');
+  }
 
-    function nastepny() {
-      odtwarzanie = null;
-      if (obecny >= stany.length - 1) {
-        zmiana('gra');
-        return;
-      }
-      idz(obecny + 1);
-      if (!(przebiegami && stany[obecny].rodzaj === ostatniRodzaj)) {
-        odtwarzanie = zegar.ustaw(nastepny, czasCzytania(stany[obecny].zdanie));
-      }
-      zmiana('krok');
+  // The exercise leads the view: it runs, and is not over.
+  function prowadzi() { return cw !== null && !cw.koniec(); }
+
+  // A step back or forward, by the buttons or the arrow keys; as the exercise says while it
+  // leads.
+  function przesun(o) {
+    if (stany.length === 0) return;
+    if (prowadzi()) {
+      cw.przesun(o);
+      return;
     }
+    if (cw !== null) cw.zatrzymaj();
+    zatrzymaj();
+    idz(obecny + o);
+    zmiana('krok');
+  }
 
-    // The exercise leads the view: it runs, and is not over.
-    function prowadzi() { return cw !== null && !cw.koniec(); }
+  // The index in `stany` of step state `k`: line by line, the state of the step's own line.
+  function stanKroku(k) {
+    if (!wiersze) return k;
+    for (var i = 0; i < wierszami.length; i++) if (wierszami[i].krok === k && wierszami[i].wiersz === krokami[k].rodzaj) return i;
+    return 0;
+  }
 
-    // A step back or forward, by the buttons or the arrow keys; as the exercise says while it
-    // leads.
-    function przesun(o) {
-      if (stany.length === 0) return;
-      if (prowadzi()) {
-        cw.przesun(o);
-        return;
-      }
-      if (cw !== null) cw.zatrzymaj();
-      zatrzymaj();
-      idz(obecny + o);
-      zmiana('krok');
+  // Shows step state `k` (an index of the states step by step), outside the exercise.
+  function idzDo(k) {
+    if (stany.length === 0 || prowadzi()) return;
+    if (cw !== null) cw.zatrzymaj();
+    zatrzymaj();
+    idz(stanKroku(k));
+    zmiana('krok');
+  }
+
+  // Line by line, or step by step; the state on show stays where it is, or goes to the step
+  // line by line it was at.
+  function ustawWiersze(wlacz) {
+    if (wlacz === wiersze || (wlacz && cw !== null)) return;
+    zatrzymaj();
+    var k = wiersze ? stany[obecny].krok : obecny;
+    wiersze = wlacz;
+    stany = wiersze ? wierszami : krokami;
+    if (stany.length > 0) idz(stanKroku(k));
+    zmiana('tryb');
+  }
+
+  // ---- The exercise, step by step.
+  function zacznijCwiczenie() {
+    if (stany.length === 0) return;
+    if (wiersze) ustawWiersze(false);
+    zatrzymaj();
+    porzucCwiczenie();
+    cw = Prowadzenie.nowe(zegar, { stany: function () { return stany; }, obecny: function () { return obecny; },
+                                   idz: idz, zmiana: zmiana, czasCzytania: czasCzytania });
+    cw.zacznij();
+  }
+
+  // Drops the exercise, if one runs; tells no listener.
+  function porzucCwiczenie() {
+    if (cw === null) return;
+    cw.zatrzymaj();
+    cw = null;
+  }
+
+  // The exercise's button: starts the exercise, or ends the one that runs.
+  function cwiczenie() {
+    if (cw === null) {
+      zacznijCwiczenie();
+      return;
     }
+    porzucCwiczenie();
+    zmiana('cwiczenie');
+  }
 
-    // The index in `stany` of step state `k`: line by line, the state of the step's own line.
-    function stanKroku(k) {
-      if (!wiersze) return k;
-      for (var i = 0; i < wierszami.length; i++) if (wierszami[i].krok === k && wierszami[i].wiersz === krokami[k].rodzaj) return i;
-      return 0;
-    }
-
-    // Shows step state `k` (an index of the states step by step), outside the exercise.
-    function idzDo(k) {
-      if (stany.length === 0 || prowadzi()) return;
-      if (cw !== null) cw.zatrzymaj();
-      zatrzymaj();
-      idz(stanKroku(k));
-      zmiana('krok');
-    }
-
-    // Line by line, or step by step; the state on show stays where it is, or goes to the step
-    // line by line it was at.
-    function ustawWiersze(wlacz) {
-      if (wlacz === wiersze || (wlacz && cw !== null)) return;
-      zatrzymaj();
-      var k = wiersze ? stany[obecny].krok : obecny;
-      wiersze = wlacz;
-      stany = wiersze ? wierszami : krokami;
-      if (stany.length > 0) idz(stanKroku(k));
-      zmiana('tryb');
-    }
-
-    // ---- The exercise, step by step.
-    function zacznijCwiczenie() {
-      if (stany.length === 0) return;
-      if (wiersze) ustawWiersze(false);
-      zatrzymaj();
-      porzucCwiczenie();
-      cw = Prowadzenie.nowe(zegar, { stany: function () { return stany; }, obecny: function () { return obecny; },
-                                     idz: idz, zmiana: zmiana, czasCzytania: czasCzytania });
-      cw.zacznij();
-    }
-
-    // Drops the exercise, if one runs; tells no listener.
-    function porzucCwiczenie() {
-      if (cw === null) return;
-      cw.zatrzymaj();
-      cw = null;
-    }
-
-    // The exercise's button: starts the exercise, or ends the one that runs.
-    function cwiczenie() {
-      if (cw === null) {
-        zacznijCwiczenie();
-        return;
-      }
-      porzucCwiczenie();
-      zmiana('cwiczenie');
-    }
-
-    // The snapshot that the listeners draw: `powod` names the change that made it ('pokaz',
-    // 'wyczysc', 'krok', 'gra', 'wybor', 'pytanie', 'odpowiedz', 'koniecCwiczenia',
-    // 'cwiczenie', 'ustawienia', 'tryb'), null where none did.
-    function widok(powod) {
-      var stan = stany.length > 0 ? stany[obecny] : null;
-      var ostatni = stany.length - 1;
-      var przed = obecny > 0 ? stany[obecny - 1].zmienne : null;
-      return {
-        powod: powod || null,
-        pokazany: opis !== null, opis: opis === null ? '' : opis.zdanie, podsumowanie: podsumowanie,
-        stan: stan, krok: obecny, ostatni: ostatni, skala: skala, przebiegi: przebiegi, wiersze: wiersze,
-        // The line just run, a name of KodSortowania.wiersze (null at the start); the step state
-        // whose list is on show where the state is a step's own or the start (-1 elsewhere); and
-        // the variables that the line or step changed.
-        wiersz: stan === null ? null : wiersze ? stan.wiersz : stan.rodzaj,
-        naKroku: stan === null ? -1 : !wiersze ? obecny : stan.wiersz === null || stan.wiersz === stan.rodzaj ? stan.krok : -1,
-        zmienione: stan === null || przed === null ? [] : Object.keys(stan.zmienne).filter(function (z) {
-          return stan.zmienne[z] !== null && stan.zmienne[z] !== przed[z];
-        }),
-        licznik: stan === null ? '' : Narracja.licznik(obecny, stany),
-        gra: odtwarzanie !== null, tempo: tempo, przebiegami: przebiegami,
-        // Which step buttons work: in the exercise the steps go as it leads, forward only while a
-        // pass plays.
-        mozna: {
-          wstecz: stan !== null && !prowadzi() && obecny > 0,
-          graj: stan !== null && !prowadzi(),
-          naprzod: stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
-        },
-        cwiczenie: cw === null ? null : cw.widok(),
-      };
-    }
-
+  // The snapshot that the listeners draw: `powod` names the change that made it ('pokaz',
+  // 'wyczysc', 'krok', 'gra', 'wybor', 'pytanie', 'odpowiedz', 'koniecCwiczenia',
+  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik'), null where none did. The view's
+  // three switches: line by line (wiersze), the pseudocode and the projector's mode.
+  function widok(powod) {
+    var stan = stany.length > 0 ? stany[obecny] : null;
+    var ostatni = stany.length - 1;
+    var przed = obecny > 0 ? stany[obecny - 1].zmienne : null;
     return {
-      // `sluchacz(widok)` is called after every change.
-      sluchaj: function (sluchacz) { sluchacze.push(sluchacz); },
-      // Shows a sort: its recorded steps (none for a list too long to show), the page's sort's
-      // summary, and the sorted list the program printed, which the steps must end in.
-      pokaz: function (kroki, s, wydrukowana) {
-        zatrzymaj();
-        porzucCwiczenie();
-        opis = Narracja.opis(kroki, s, wydrukowana);
-        podsumowanie = s;
-        krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
-        wierszami = opis.widac ? Slad.zbuduj(krokami) : [];
-        stany = wiersze ? wierszami : krokami;
-        przebiegi = opis.widac ? Przebiegi.wiersze(krokami) : null;
-        obecny = 0;
-        if (opis.widac) {
-          var t = stany[0].tablica;
-          var najmniejsza = Math.min.apply(null, t);
-          skala = { najmniejsza: najmniejsza, rozpietosc: Math.max.apply(null, t) - najmniejsza };
-        }
-        zmiana('pokaz');
+      powod: powod || null,
+      pokazany: opis !== null, opis: opis === null ? '' : opis.zdanie, podsumowanie: podsumowanie,
+      stan: stan, krok: obecny, ostatni: ostatni, skala: skala, przebiegi: przebiegi,
+      wiersze: wiersze, pseudokod: pseudokod, rzutnik: rzutnik,
+      // The line just run, a name of kod.wiersze in #kod-sortowania (null at the start); the step state
+      // whose list is on show where the state is a step's own or the start (-1 elsewhere); and
+      // the variables that the line or step changed.
+      wiersz: stan === null ? null : wiersze ? stan.wiersz : stan.rodzaj,
+      naKroku: stan === null ? -1 : !wiersze ? obecny : stan.wiersz === null || stan.wiersz === stan.rodzaj ? stan.krok : -1,
+      zmienione: stan === null || przed === null ? [] : Object.keys(stan.zmienne).filter(function (z) {
+        return stan.zmienne[z] !== null && stan.zmienne[z] !== przed[z];
+      }),
+      licznik: stan === null ? '' : Narracja.licznik(obecny, stany),
+      gra: odtwarzanie !== null,
+      // Which step buttons work: in the exercise the steps go as it leads, forward only while a
+      // pass plays.
+      mozna: {
+        wstecz: stan !== null && !prowadzi() && obecny > 0,
+        graj: stan !== null && !prowadzi(),
+        naprzod: stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
       },
-      // Shows nothing, as a new lesson starts.
-      wyczysc: function () {
-        zatrzymaj();
-        porzucCwiczenie();
-        opis = podsumowanie = skala = przebiegi = null;
-        krokami = wierszami = stany = [];
-        obecny = 0;
-        zmiana('wyczysc');
-      },
-      przesun: przesun,
-      idzDo: idzDo,
-      ustawWiersze: ustawWiersze,
-      graj: graj,
-      cwiczenie: cwiczenie,
-      zacznijCwiczenie: zacznijCwiczenie,
-      // Once the exercise is over, plays pass `numer` of it again.
-      powtorz: function (numer) {
-        if (cw === null) return;
-        zatrzymaj();
-        cw.powtorz(numer);
-      },
-      // Answers the exercise's question with place `m` (0: the front); false where none waits.
-      odpowiedz: function (m) { return cw !== null && cw.odpowiedz(m); },
-      // The pace (a factor, 1 for "średnio") and whether playing stops where a pass ends.
-      ustaw: function (noweTempo, poPrzebiegu) {
-        tempo = noweTempo;
-        przebiegami = poPrzebiegu;
-        zmiana('ustawienia');
-      },
-      widok: function () { return widok(null); },
+      cwiczenie: cw === null ? null : cw.widok(),
     };
   }
 
-  return { nowa: nowa };
-})(typeof Narracja !== 'undefined' ? Narracja : require('./narracja.js'),
-   typeof Prowadzenie !== 'undefined' ? Prowadzenie : require('./prowadzenie.js'),
-   typeof Przebiegi !== 'undefined' ? Przebiegi : require('./przebiegi.js'),
-   typeof Slad !== 'undefined' ? Slad : require('./slad.js'));
-if (typeof module !== 'undefined') module.exports = Lekcja;
+  return {
+    // `sluchacz(widok)` is called after every change.
+    sluchaj: function (sluchacz) { sluchacze.push(sluchacz); },
+    // Shows a sort: its recorded steps (none for a list too long to show), the page's sort's
+    // summary, and the sorted list the program printed, which the steps must end in.
+    pokaz: function (kroki, s, wydrukowana) {
+      zatrzymaj();
+      porzucCwiczenie();
+      opis = Narracja.opis(kroki, s, wydrukowana);
+      podsumowanie = s;
+      krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
+      wierszami = opis.widac ? Slad.zbuduj(krokami) : [];
+      stany = wiersze ? wierszami : krokami;
+      przebiegi = opis.widac ? Przebiegi.wiersze(krokami) : null;
+      obecny = 0;
+      if (opis.widac) {
+        var t = stany[0].tablica;
+        var najmniejsza = Math.min.apply(null, t);
+        skala = { najmniejsza: najmniejsza, rozpietosc: Math.max.apply(null, t) - najmniejsza };
+      }
+      zmiana('pokaz');
+    },
+    // Shows nothing, as a new lesson starts.
+    wyczysc: function () {
+      zatrzymaj();
+      porzucCwiczenie();
+      opis = podsumowanie = skala = przebiegi = null;
+      krokami = wierszami = stany = [];
+      obecny = 0;
+      zmiana('wyczysc');
+    },
+    przesun: przesun,
+    idzDo: idzDo,
+    ustawWiersze: ustawWiersze,
+    graj: graj,
+    cwiczenie: cwiczenie,
+    zacznijCwiczenie: zacznijCwiczenie,
+    // Once the exercise is over, plays pass `numer` of it again.
+    powtorz: function (numer) {
+      if (cw === null) return;
+      zatrzymaj();
+      cw.powtorz(numer);
+    },
+    // Answers the exercise's question with place `m` (0: the front); false where none waits.
+    odpowiedz: function (m) { return cw !== null && cw.odpowiedz(m); },
+    // The pace (a factor, 1 for "średnio") and whether playing stops where a pass ends.
+    ustaw: function (noweTempo, poPrzebiegu) {
+      tempo = noweTempo;
+      przebiegami = poPrzebiegu;
+      zmiana('ustawienia');
+    },
+    // The code panel's pseudocode (true) or C++; the projector's mode, which stays as chosen
+    // through every lesson of the page.
+    ustawPseudokod: function (wlacz) {
+      pseudokod = wlacz;
+      zmiana('pseudokod');
+    },
+    ustawRzutnik: function (wlacz) {
+      rzutnik = wlacz;
+      zmiana('rzutnik');
+    },
+    widok: function () { return widok(null); },
+  };
+}

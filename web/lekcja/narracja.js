@@ -1,169 +1,163 @@
 // The narration of the sort's steps, without a DOM: the recorded steps replayed into states
 // that the view draws, each with one Polish sentence in the definition's words, and the sentence
 // that introduces the view.
-var Narracja = (function () {
-  'use strict';
+import { rodzaj } from '#kod-sortowania';
+import { ile } from './polski.js';
 
-  // The Polish plural: 1 liczba, 2 liczby, 5 liczb, 22 liczby, 25 liczb.
-  function odmien(n, jeden, kilka, wiele) {
-    if (n === 1) return jeden;
-    var j = n % 10;
-    var d = n % 100;
-    return j >= 2 && j <= 4 && (d < 12 || d > 14) ? kilka : wiele;
-  }
-  function ile(n, jeden, kilka, wiele) {
-    return n.toLocaleString('pl-PL') + ' ' + odmien(n, jeden, kilka, wiele);
-  }
+// The kind of step that ends a pass: the key written.
+export var koniecPrzebiegu = rodzaj.wstawienie;
 
-  // The ordinal of 1 to 99 in words, as "miejsce" takes it: "drugie", "dwudzieste pierwsze".
-  // A screen reader reads "2." as a cardinal ("dwa"); the view holds up to 50 numbers.
-  var jednosci = ['', 'pierwsze', 'drugie', 'trzecie', 'czwarte', 'piąte', 'szóste', 'siódme', 'ósme', 'dziewiąte'];
-  var nastki = ['dziesiąte', 'jedenaste', 'dwunaste', 'trzynaste', 'czternaste', 'piętnaste', 'szesnaste',
-                'siedemnaste', 'osiemnaste', 'dziewiętnaste'];
-  var dziesiatki = ['', '', 'dwudzieste', 'trzydzieste', 'czterdzieste', 'pięćdziesiąte', 'sześćdziesiąte',
-                    'siedemdziesiąte', 'osiemdziesiąte', 'dziewięćdziesiąte'];
-  function porzadkowy(n) {
-    if (n < 10) return jednosci[n];
-    if (n < 20) return nastki[n - 10];
-    return (dziesiatki[Math.floor(n / 10)] + ' ' + jednosci[n % 10]).trim();
-  }
+// The ordinal of 1 to 99 in words, as "miejsce" takes it: "drugie", "dwudzieste pierwsze".
+// A screen reader reads "2." as a cardinal ("dwa"); the view holds up to 50 numbers.
+var jednosci = ['', 'pierwsze', 'drugie', 'trzecie', 'czwarte', 'piąte', 'szóste', 'siódme', 'ósme', 'dziewiąte'];
+var nastki = ['dziesiąte', 'jedenaste', 'dwunaste', 'trzynaste', 'czternaste', 'piętnaste', 'szesnaste',
+              'siedemnaste', 'osiemnaste', 'dziewiętnaste'];
+var dziesiatki = ['', '', 'dwudzieste', 'trzydzieste', 'czterdzieste', 'pięćdziesiąte', 'sześćdziesiąte',
+                  'siedemdziesiąte', 'osiemdziesiąte', 'dziewięćdziesiąte'];
+function porzadkowy(n) {
+  if (n < 10) return jednosci[n];
+  if (n < 20) return nastki[n - 10];
+  return (dziesiatki[Math.floor(n / 10)] + ' ' + jednosci[n % 10]).trim();
+}
 
-  // A place in the list as a pupil counts it, from 1 at the left: "drugie miejsce od lewej",
-  // or without "miejsce": "drugie od lewej".
-  function miejsce(indeks, bezSlowa) {
-    var ktore = indeks < 99 ? porzadkowy(indeks + 1) : (indeks + 1) + '.';
-    return ktore + (bezSlowa ? '' : ' miejsce') + ' od lewej';
-  }
+// A place in the list as a pupil counts it, from 1 at the left: "drugie miejsce od lewej",
+// or without "miejsce": "drugie od lewej".
+function miejsce(indeks, bezSlowa) {
+  var ktore = indeks < 99 ? porzadkowy(indeks + 1) : (indeks + 1) + '.';
+  return ktore + (bezSlowa ? '' : ' miejsce') + ' od lewej';
+}
 
-  // Replays the recorded steps into states the view can draw: the list, where each number
-  // started (so that equal numbers can be told apart), the free place the key leaves, the
-  // extent of the sorted part (during a pass, with the free place in it), the key held aside,
-  // the step's kind and the box it marks (`znak`, -1 for none), its sentence, the comparisons
-  // and moves made so far, and the program's variables after the step (`zmienne`: i, j, klucz,
-  // and t[j] at a comparison, null where one does not exist).
-  function zbudujStany(kroki) {
-    var poczatkowa = kroki[0].tablica;
-    var n = poczatkowa.length;
-    var skad = poczatkowa.map(function (_, i) { return i; });
-    var reszta = n === 2 ? 'z jednej pozostałej liczby (' + poczatkowa[1] + ')'
-      : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
-    var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
-                 kluczSkad: -1, znak: -1, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
-                 zmienne: { i: null, j: null, klucz: null, tj: null },
-                 zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
-                         'posortowaną, złożoną na początku z jednej liczby (' + poczatkowa[0] + '), ' +
-                         'i nieposortowaną, złożoną ' + reszta + '.' };
-    var wynik = [stan];
-    kroki.forEach(function (krok, numer) {
-      var p = krok.pozycja;
-      var t = krok.tablica;
-      stan = Object.assign({}, stan, { tablica: t, znak: -1, rodzaj: krok.rodzaj });
-      if (krok.rodzaj === 'klucz') {
-        stan.przebieg = p;
-        stan.granica = p + 1;
-        stan.luka = p;
-        stan.klucz = krok.klucz;
-        stan.kluczSkad = stan.skad[p];
-        stan.zdanie = 'Przebieg ' + p + ': bierzemy z tablicy nieposortowanej następną liczbę (' +
-                      krok.klucz + ') i odkładamy ją na bok jako klucz.';
-      } else if (krok.rodzaj === 'porownanie') {
-        stan.znak = p;
-        stan.porownania++;
-        var poczatek = 'Porównujemy liczbę ' + t[p] + ' z kluczem ' + stan.klucz + ': ';
-        if (t[p] > stan.klucz) {
-          stan.zdanie = poczatek + t[p] + ' jest większa, więc przesuwamy ją w prawo.';
-        } else if (t[p] === stan.klucz) {
-          stan.zdanie = poczatek + 'są równe, a równe liczby zachowują swoją kolejność, ' +
-                        'więc klucz trafi tuż za nią.';
-        } else {
-          stan.zdanie = poczatek + t[p] + ' jest mniejsza, więc klucz trafi tuż za nią.';
-        }
-      } else if (krok.rodzaj === 'przesuniecie') {
-        stan.skad = stan.skad.slice();
-        stan.skad[p + 1] = stan.skad[p];
-        stan.luka = p;
-        stan.znak = p + 1;
-        stan.przesuniecia++;
-        stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' + miejsce(p + 1) +
-                      '. Przez chwilę liczba ' + t[p + 1] + ' jest w tablicy dwa razy, a wolne jest teraz ' +
-                      miejsce(p) + '.';
+// Replays the recorded steps into states the view can draw: the list, where each number
+// started (so that equal numbers can be told apart), the free place the key leaves, the
+// extent of the sorted part (during a pass, with the free place in it), the key held aside,
+// the step's kind and the box it marks (`znak`, -1 for none), its sentence, the comparisons
+// and moves made so far, and the program's variables after the step (`zmienne`: i, j, klucz,
+// and t[j] at a comparison, null where one does not exist).
+export function zbudujStany(kroki) {
+  var poczatkowa = kroki[0].tablica;
+  var n = poczatkowa.length;
+  var skad = poczatkowa.map(function (_, i) { return i; });
+  var reszta = n === 2 ? 'z jednej pozostałej liczby (' + poczatkowa[1] + ')'
+    : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
+  var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
+               kluczSkad: -1, znak: -1, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
+               zmienne: { i: null, j: null, klucz: null, tj: null },
+               zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
+                       'posortowaną, złożoną na początku z jednej liczby (' + poczatkowa[0] + '), ' +
+                       'i nieposortowaną, złożoną ' + reszta + '.' };
+  var wynik = [stan];
+  kroki.forEach(function (krok, numer) {
+    var p = krok.pozycja;
+    var t = krok.tablica;
+    stan = Object.assign({}, stan, { tablica: t, znak: -1, rodzaj: krok.rodzaj });
+    if (krok.rodzaj === rodzaj.klucz) {
+      stan.przebieg = p;
+      stan.granica = p + 1;
+      stan.luka = p;
+      stan.klucz = krok.klucz;
+      stan.kluczSkad = stan.skad[p];
+      stan.zdanie = 'Przebieg ' + p + ': bierzemy z tablicy nieposortowanej następną liczbę (' +
+                    krok.klucz + ') i odkładamy ją na bok jako klucz.';
+    } else if (krok.rodzaj === rodzaj.porownanie) {
+      stan.znak = p;
+      stan.porownania++;
+      var poczatek = 'Porównujemy liczbę ' + t[p] + ' z kluczem ' + stan.klucz + ': ';
+      if (t[p] > stan.klucz) {
+        stan.zdanie = poczatek + t[p] + ' jest większa, więc przesuwamy ją w prawo.';
+      } else if (t[p] === stan.klucz) {
+        stan.zdanie = poczatek + 'są równe, a równe liczby zachowują swoją kolejność, ' +
+                      'więc klucz trafi tuż za nią.';
       } else {
-        stan.skad = stan.skad.slice();
-        stan.skad[p] = stan.kluczSkad;
-        var klucz = stan.klucz;
-        var posortowanych = stan.przebieg + 1;
-        stan.luka = -1;
-        stan.granica = posortowanych;
-        stan.klucz = null;
-        stan.znak = p;
-        var teraz = ' Tablica posortowana ma teraz ' +
-                    ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
-        if (p === stan.przebieg) {
-          stan.zdanie = 'Żadna liczba się nie przesunęła: liczba ' + klucz + ' wraca na swoje miejsce, ' +
-                        'nadpisuje samą siebie i staje się częścią tablicy posortowanej.' + teraz;
-        } else if (p === 0) {
-          stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + klucz +
-                        ' na pierwsze miejsce od lewej.' + teraz;
-        } else {
-          stan.zdanie = 'Wstawiamy klucz ' + klucz + ' na wolne miejsce, ' + miejsce(p, true) +
-                        ', tuż za liczbą ' + t[p - 1] + '.' + teraz;
-        }
-        if (numer === kroki.length - 1) {
-          stan.zdanie += ' To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz ' +
-                         'i cała tablica jest posortowana.';
-        }
+        stan.zdanie = poczatek + t[p] + ' jest mniejsza, więc klucz trafi tuż za nią.';
       }
-      stan.zmienne = { i: stan.przebieg, j: krok.rodzaj === 'klucz' ? null : krok.rodzaj === 'wstawienie' ? p - 1 : p,
-                       klucz: krok.rodzaj === 'wstawienie' ? t[p] : krok.klucz,
-                       tj: krok.rodzaj === 'porownanie' ? t[p] : null };
-      wynik.push(stan);
-    });
-    return wynik;
-  }
-
-  // The counter under the board: the step on show of all, and the pass.
-  function licznik(numer, stany) {
-    var stan = stany[numer];
-    var kroki = numer + ' z ' + (stany.length - 1);
-    if (numer === 0) return 'Początek (krok ' + kroki + ')';
-    var przebiegi = stan.tablica.length - 1;
-    return 'Krok ' + kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
-  }
-
-  // How long "Odtwarzaj" shows a state before the next, for a pupil to read its sentence: a
-  // second to look at the picture and 0.3 s a word (200 words a minute, an average 12-year-old's
-  // silent reading), times the speed chosen (1 for "średnio").
-  function czasCzytania(zdanie, tempo) {
-    var slowa = zdanie.split(/\s+/).filter(Boolean).length;
-    return Math.round(tempo * (1000 + 300 * slowa));
-  }
-
-  // The sentence over the view of a sort (`s`: the page's sort's summary, see
-  // web/sortowanie_z_krokami.cpp) whose recorded steps are `kroki`, the sorted list as the
-  // program printed it being `wydrukowana`; and whether the steps can be shown.
-  function opis(kroki, s, wydrukowana) {
-    if (s.dlugosc === 0) {
-      return { widac: false, zdanie: 'Lista jest pusta, więc nie ma czego sortować ani czego pokazać krok po kroku.' };
+    } else if (krok.rodzaj === rodzaj.przesuniecie) {
+      stan.skad = stan.skad.slice();
+      stan.skad[p + 1] = stan.skad[p];
+      stan.luka = p;
+      stan.znak = p + 1;
+      stan.przesuniecia++;
+      stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' + miejsce(p + 1) +
+                    '. Przez chwilę liczba ' + t[p + 1] + ' jest w tablicy dwa razy, a wolne jest teraz ' +
+                    miejsce(p) + '.';
+    } else if (krok.rodzaj === rodzaj.wstawienie) {
+      stan.skad = stan.skad.slice();
+      stan.skad[p] = stan.kluczSkad;
+      var klucz = stan.klucz;
+      var posortowanych = stan.przebieg + 1;
+      stan.luka = -1;
+      stan.granica = posortowanych;
+      stan.klucz = null;
+      stan.znak = p;
+      var teraz = ' Tablica posortowana ma teraz ' +
+                  ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
+      if (p === stan.przebieg) {
+        stan.zdanie = 'Żadna liczba się nie przesunęła: liczba ' + klucz + ' wraca na swoje miejsce, ' +
+                      'nadpisuje samą siebie i staje się częścią tablicy posortowanej.' + teraz;
+      } else if (p === 0) {
+        stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + klucz +
+                      ' na pierwsze miejsce od lewej.' + teraz;
+      } else {
+        stan.zdanie = 'Wstawiamy klucz ' + klucz + ' na wolne miejsce, ' + miejsce(p, true) +
+                      ', tuż za liczbą ' + t[p - 1] + '.' + teraz;
+      }
+      if (numer === kroki.length - 1) {
+        stan.zdanie += ' To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz ' +
+                       'i cała tablica jest posortowana.';
+      }
+    } else {
+      throw new Error('a step of no known kind: ' + krok.rodzaj);
     }
-    if (s.dlugosc === 1) {
-      return { widac: false, zdanie: 'Lista ma jedną liczbę, a każdy ciąg złożony z jednego elementu jest posortowany: ' +
-               'pętla sortowania nie wykonuje ani jednego przebiegu.' };
-    }
-    var liczby = ile(s.porownania, 'porównanie', 'porównania', 'porównań') + ' i ' +
-                 ile(s.przesuniecia, 'przesunięcie', 'przesunięcia', 'przesunięć');
-    if (kroki.length === 0) {
-      return { widac: false, zdanie: 'Krok po kroku pokazujemy listy do ' + s.najdluzszaZKrokami + ' liczb, a ta ma ' +
-               ile(s.dlugosc, 'liczbę', 'liczby', 'liczb') + '. Sortowanie wykonało ' + liczby + '.' };
-    }
-    if (wydrukowana === null || kroki[kroki.length - 1].tablica.join(' ') !== wydrukowana.join(' ')) {
-      return { widac: false, zdanie: 'Zapisane kroki nie kończą się listą, którą wypisał program, więc ich nie pokazujemy.' };
-    }
-    return { widac: true, zdanie: 'Program posortował Twoje ' + ile(s.dlugosc, 'liczba', 'liczby', 'liczb') +
-             ' kodem, który widać obok: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
-             'strzałkami ← →.' };
-  }
+    stan.zmienne = { i: stan.przebieg, j: krok.rodzaj === rodzaj.klucz ? null : krok.rodzaj === rodzaj.wstawienie ? p - 1 : p,
+                     klucz: krok.rodzaj === rodzaj.wstawienie ? t[p] : krok.klucz,
+                     tj: krok.rodzaj === rodzaj.porownanie ? t[p] : null };
+    wynik.push(stan);
+  });
+  return wynik;
+}
 
-  return { odmien: odmien, ile: ile, zbudujStany: zbudujStany, opis: opis, licznik: licznik,
-           czasCzytania: czasCzytania };
-})();
-if (typeof module !== 'undefined') module.exports = Narracja;
+// The counter under the board: the step on show of all, and the pass.
+export function licznik(numer, stany) {
+  var stan = stany[numer];
+  var kroki = numer + ' z ' + (stany.length - 1);
+  if (numer === 0) return 'Początek (krok ' + kroki + ')';
+  var przebiegi = stan.tablica.length - 1;
+  return 'Krok ' + kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
+}
+
+// The counts so far under the board: "Porównania: 3 · przesunięcia: 2".
+export function zliczenia(stan) {
+  return 'Porównania: ' + stan.porownania + ' · przesunięcia: ' + stan.przesuniecia;
+}
+
+// How long "Odtwarzaj" shows a state before the next, for a pupil to read its sentence: a
+// second to look at the picture and 0.3 s a word (200 words a minute, an average 12-year-old's
+// silent reading), times the speed chosen (1 for "średnio").
+export function czasCzytania(zdanie, tempo) {
+  var slowa = zdanie.split(/\s+/).filter(Boolean).length;
+  return Math.round(tempo * (1000 + 300 * slowa));
+}
+
+// The sentence over the view of a sort (`s`: the page's sort's summary, see
+// web/sortowanie_z_krokami.cpp) whose recorded steps are `kroki`, the sorted list as the
+// program printed it being `wydrukowana`; and whether the steps can be shown.
+export function opis(kroki, s, wydrukowana) {
+  if (s.dlugosc === 0) {
+    return { widac: false, zdanie: 'Lista jest pusta, więc nie ma czego sortować ani czego pokazać krok po kroku.' };
+  }
+  if (s.dlugosc === 1) {
+    return { widac: false, zdanie: 'Lista ma jedną liczbę, a każdy ciąg złożony z jednego elementu jest posortowany: ' +
+             'pętla sortowania nie wykonuje ani jednego przebiegu.' };
+  }
+  var liczby = ile(s.porownania, 'porównanie', 'porównania', 'porównań') + ' i ' +
+               ile(s.przesuniecia, 'przesunięcie', 'przesunięcia', 'przesunięć');
+  if (kroki.length === 0) {
+    return { widac: false, zdanie: 'Krok po kroku pokazujemy listy do ' + s.najdluzszaZKrokami + ' liczb, a ta ma ' +
+             ile(s.dlugosc, 'liczbę', 'liczby', 'liczb') + '. Sortowanie wykonało ' + liczby + '.' };
+  }
+  if (wydrukowana === null || kroki[kroki.length - 1].tablica.join(' ') !== wydrukowana.join(' ')) {
+    return { widac: false, zdanie: 'Zapisane kroki nie kończą się listą, którą wypisał program, więc ich nie pokazujemy.' };
+  }
+  return { widac: true, zdanie: 'Program posortował Twoje ' + ile(s.dlugosc, 'liczba', 'liczby', 'liczb') +
+           ' kodem, który widać obok: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
+           'strzałkami ← →.' };
+}

@@ -1,40 +1,37 @@
 // The exercise "Sprawdź się": its button, the question or the grade (which a screen reader hears
 // from the view's live region), the hint, the score so far, and the same list again at the end.
-var SprawdzSie = (function () {
-  'use strict';
+import { el } from '../strona/dom.js';
 
-  var el = function (id) { return document.getElementById(id); };
-  var lekcja = null;
+var widok = null;
 
-  return Panele.dodaj({
-    podlacz: function (l) {
-      lekcja = l;
-      el('cwiczenie-przycisk').addEventListener('click', function () { lekcja.cwiczenie(); });
-      el('cwiczenie-znowu').addEventListener('click', function () { lekcja.zacznijCwiczenie(); });
-    },
-    narysuj: function (w) {
-      var cw = w.cwiczenie;
-      el('cwiczenie').hidden = cw === null;
-      var przycisk = el('cwiczenie-przycisk'); // its symbol, hidden from screen readers, then its name
-      przycisk.firstChild.hidden = cw !== null;
-      przycisk.lastChild.textContent = cw === null ? 'Sprawdź się' : 'Zakończ ćwiczenie';
-      if (cw === null) return;
-      el('cwiczenie-pytanie').textContent = cw.zdanie;
-      el('cwiczenie-wskazowka').hidden = !cw.otwarte;
-      el('cwiczenie-wynik').textContent = cw.wynik;
-      el('cwiczenie-znowu').hidden = !cw.koniec;
-      // At the end, a button for each pass answered wrongly plays it again.
-      if (w.powod === 'koniecCwiczenia' || w.powod === 'pytanie') {
-        el('cwiczenie-bledne').replaceChildren.apply(el('cwiczenie-bledne'), cw.bledne.map(function (b) {
-          var p = document.createElement('button');
-          p.type = 'button';
-          p.textContent = b.nazwa + ': zobacz jeszcze raz';
-          p.addEventListener('click', function () { lekcja.powtorz(b.numer); });
-          return p;
-        }));
-        el('cwiczenie-bledne-napis').hidden = cw.bledne.length === 0;
-      }
-      if (w.powod === 'koniecCwiczenia') el('cwiczenie-znowu').focus({ preventScroll: true });
-    },
-  });
-})();
+export default {
+  podlacz: function (l) {
+    widok = l;
+    el('cwiczenie-przycisk').addEventListener('click', function () { widok.cwiczenie(); });
+    el('cwiczenie-znowu').addEventListener('click', function () { widok.zacznijCwiczenie(); });
+  },
+  narysuj: function (w) {
+    var cw = w.cwiczenie;
+    el('cwiczenie').hidden = cw === null;
+    var przycisk = el('cwiczenie-przycisk'); // its symbol, hidden from screen readers, then its name
+    przycisk.firstChild.hidden = cw !== null;
+    przycisk.lastChild.textContent = cw === null ? 'Sprawdź się' : 'Zakończ ćwiczenie';
+    if (cw === null) return;
+    el('cwiczenie-pytanie').textContent = cw.zdanie;
+    el('cwiczenie-wskazowka').hidden = !cw.otwarte;
+    el('cwiczenie-wynik').textContent = cw.wynik;
+    el('cwiczenie-znowu').hidden = !cw.koniec;
+    // At the end, a button for each pass answered wrongly plays it again.
+    if (w.powod === 'koniecCwiczenia' || w.powod === 'pytanie') {
+      el('cwiczenie-bledne').replaceChildren.apply(el('cwiczenie-bledne'), cw.bledne.map(function (b) {
+        var p = document.createElement('button');
+        p.type = 'button';
+        p.textContent = b.nazwa + ': zobacz jeszcze raz';
+        p.addEventListener('click', function () { widok.powtorz(b.numer); });
+        return p;
+      }));
+      el('cwiczenie-bledne-napis').hidden = cw.bledne.length === 0;
+    }
+    if (w.powod === 'koniecCwiczenia') el('cwiczenie-znowu').focus({ preventScroll: true });
+  },
+};

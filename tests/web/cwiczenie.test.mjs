@@ -1,13 +1,12 @@
 // The exercise "Sprawdź się" under node, from recorded steps: its questions, the places to
 // choose from, the grades of right and wrong answers with their reasons, and the score; and the
 // example lists that a teacher types with a button.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const N = require('../../web/lekcja/narracja.js');
-const C = require('../../web/lekcja/cwiczenie.js');
-const P = require('../../web/lekcja/przyklady.js');
-const { kroki } = require('./kroki_pomoc.cjs');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as N from '../../web/lekcja/narracja.js';
+import * as C from '../../web/lekcja/cwiczenie.js';
+import * as P from '../../web/lekcja/przyklady.js';
+import { kroki } from './kroki_pomoc.cjs';
 
 const przebiegi = (lista) => C.przebiegi(N.zbudujStany(kroki(lista)));
 

@@ -3,10 +3,9 @@
 // action the terminal must show what a fresh one of its size shows for the prompt and the
 // model's line written at once, cell for cell, wrap for wrap, with the cursor where the model
 // has it.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const P = require('./konsola_pomoc.cjs');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as P from './konsola_pomoc.mjs';
 
 // A small generator with a seed, so that a failure can be run again.
 function losowe(ziarno) {

@@ -2,10 +2,9 @@
 // fake: the output sent in pieces at the moments that need it, the writes held while too much
 // is sent and not drawn, the delivered line kept for the program's reads, the sort's steps and
 // its progress at most ten times a second.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const Watek = require('../../web/watek.js');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as Watek from '../../web/program/watek.js';
 
 // A worker's side with its messages in `wyslane` and the time in `zegar.t`.
 function nowy() {

@@ -1,13 +1,12 @@
 // The code panel's source under node: the bodies of the sort's templates read from a header, their
 // comments gone and their line numbers kept, the line of each kind of step found beside the
 // observer's call, and a header of another shape refused rather than shown wrong.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const fs = require('fs');
-const path = require('path');
-const { wyciagnijKod, rodzajeKrokow } = require('../../web/kod_sortowania.cjs');
-const { rodzaje } = require('./kroki_pomoc.cjs');
+import test from 'node:test';
+import assert from 'node:assert';
+import fs from 'node:fs';
+import path from 'node:path';
+import { wyciagnijKod, rodzajeKrokow } from '../../web/budowa/kod_sortowania.cjs';
+import { rodzaje } from './kroki_pomoc.cjs';
 
 // A header of the sort's shape, its lines numbered from 1: a pass, and the loop that calls it.
 const naglowek = [
@@ -55,7 +54,7 @@ test('the bodies of the templates, without comments, with their lines in the fil
 });
 
 test('the program\'s own header reads, with no comment left', () => {
-  const zrodlo = fs.readFileSync(path.join(__dirname, '../../src/numbers/sortowanie.hpp'), 'utf8');
+  const zrodlo = fs.readFileSync(new URL('../../src/numbers/sortowanie.hpp', import.meta.url), 'utf8');
   const kod = wyciagnijKod(zrodlo, rodzaje);
   assert.ok(kod.linie.length > 8);
   assert.ok(kod.linie.every((l) => !l.tekst.includes('//')));

@@ -1,10 +1,9 @@
 // The console's line editing over a headless xterm.js, case by case: what is typed and pressed,
 // the line that the program will be given, the rows that the screen shows and where its cursor
 // stands; and the same screen as a fresh terminal shows for the prompt and the line at once.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const P = require('./konsola_pomoc.cjs');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as P from './konsola_pomoc.mjs';
 
 const zacheta = 'Podaj: ';
 const klawisze = new Set(['usunPrzed', 'usunPod', 'wLewo', 'wPrawo', 'naPoczatek', 'naKoniec', 'wyczysc']);

@@ -1,11 +1,10 @@
 // The echo's widths against the terminal that the page ships: for every code point of the Basic
 // Multilingual Plane and a sample of the others, the columns that KonsolaEcho counts must be
 // the columns by which xterm.js (@xterm/headless, the same version) moves the cursor.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const P = require('./konsola_pomoc.cjs');
-const Echo = require('../../web/konsola/echo.js');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as P from './konsola_pomoc.mjs';
+import * as Echo from '../../web/konsola/echo.js';
 
 // The cursor's move over `znak`, written after a letter that a mark of 0 columns joins.
 function kolumnyWTerminalu(terminal, znak) {

@@ -1,11 +1,13 @@
 // The console layer over a headless xterm.js, for the node tests: a lesson's console with a
 // prompt written, the keys and text that a learner types, and the terminal read back as rows,
 // set beside a fresh terminal that was given the prompt and the echo at once.
-'use strict';
-const { Terminal } = require('@xterm/headless');
-const Echo = require('../../web/konsola/echo.js');
-const Wyjscie = require('../../web/konsola/wyjscie.js');
-const Wejscie = require('../../web/konsola/wejscie.js');
+import { createRequire } from 'node:module';
+import * as Echo from '../../web/konsola/echo.js';
+import * as Wyjscie from '../../web/konsola/wyjscie.js';
+import * as Wejscie from '../../web/konsola/wejscie.js';
+
+// xterm.js's headless terminal, from the npm packages that NODE_PATH names.
+const { Terminal } = createRequire(import.meta.url)('@xterm/headless');
 
 const opcjeTerminala = { convertEol: true, scrollback: 9001, allowProposedApi: true };
 
@@ -108,4 +110,4 @@ function roznica(rzeczywisty, spodziewany) {
   return null;
 }
 
-module.exports = { nowyTerminal, zapisz, konsolaZZacheta, odczyt, oczekiwany, roznica, opcjeTerminala };
+export { nowyTerminal, zapisz, konsolaZZacheta, odczyt, oczekiwany, roznica, opcjeTerminala };

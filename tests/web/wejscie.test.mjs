@@ -1,11 +1,10 @@
 // What typed text and keys do at the console, what the program's reads are given, and the
 // output queue's flow control, under node.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const P = require('./konsola_pomoc.cjs');
-const Wejscie = require('../../web/konsola/wejscie.js');
-const Wyjscie = require('../../web/konsola/wyjscie.js');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as P from './konsola_pomoc.mjs';
+import * as Wejscie from '../../web/konsola/wejscie.js';
+import * as Wyjscie from '../../web/konsola/wyjscie.js';
 
 test('typed text is split at line ends and the editing controls', () => {
   const przypadki = [
@@ -120,7 +119,7 @@ test('the output queue keeps at most its limit in flight, and a function waits f
 
 test('the screen readers\' log gets the lines between two reads together, without colours, a long one cut', () => {
   const ogloszenia = [];
-  const czytnik = Wyjscie.nowyCzytnik((linie) => ogloszenia.push(linie), 10);
+  const czytnik = Wyjscie.nowyLog((linie) => ogloszenia.push(linie), 10);
   czytnik.dodaj(Buffer.from('\x1b[1;36;40mTYTUŁ\x1b[0m\n\nPod'));
   czytnik.dodaj(Buffer.from('aj: '));
   assert.deepStrictEqual(ogloszenia, []); // nothing before the read

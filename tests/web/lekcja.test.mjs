@@ -1,13 +1,16 @@
 // The lesson's view under node, with a fake clock: playing at the pace of reading, stepping past
 // either end, the exercise from its first question to its score, and a restart in the middle;
 // and a lesson's record: what it keeps of the output, and the sorted list it finds there.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const Lekcja = require('../../web/lekcja/lekcja.js');
-const Narracja = require('../../web/lekcja/narracja.js');
-const Zapis = require('../../web/lekcja/zapis.js');
-const { kroki, rodzaje, wykonaneWiersze } = require('./kroki_pomoc.cjs');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as Lekcja from '../../web/lekcja/lekcja.js';
+import * as Narracja from '../../web/lekcja/narracja.js';
+import * as Teksty from '../../web/lekcja/teksty.js';
+import * as Zapis from '../../web/lekcja/zapis.js';
+import { kroki, rodzaje, wykonaneWiersze } from './kroki_pomoc.cjs';
+import * as Przebiegi from '../../web/lekcja/przebiegi.js';
+import * as Slad from '../../web/lekcja/slad.js';
+import * as Mowa from '../../web/lekcja/mowa.js';
 
 // A clock whose time passes only when the test says: uplyw(ms) runs every timer due by then, in
 // order of time.
@@ -149,7 +152,6 @@ test('the exercise from the first question to the score, the passes answered wro
 });
 
 test('what a screen reader is told: the view once, each step, and in the exercise its question, grade and end, once each', () => {
-  const Mowa = require('../../web/lekcja/mowa.js');
   const { lekcja, zegar, widziane, stany } = widokListy([3, 1, 2]);
   lekcja.przesun(1);
   lekcja.cwiczenie();
@@ -210,7 +212,7 @@ const bajty = (tekst) => new TextEncoder().encode(tekst);
 const tekstZ = (zapis) => new TextDecoder().decode(zapis.wyjscie());
 
 test('a record keeps the output after a sort with steps, and finds the printed list there', () => {
-  const zapis = Zapis.nowy(rodzaje, false);
+  const zapis = Zapis.nowy(false);
   zapis.pisz(bajty('Podaj ciąg liczb: 3 1 2\n'));
   kroki([3, 1, 2]).forEach((k) => zapis.krok(rodzaje.indexOf(k.rodzaj), k.pozycja, k.tablica, k.klucz));
   zapis.posortowano({ dlugosc: 3, podpis, zamkniecie });
@@ -222,12 +224,12 @@ test('a record keeps the output after a sort with steps, and finds the printed l
 });
 
 test('a record keeps nothing of a lesson without steps, and everything where asked to', () => {
-  const dlugi = Zapis.nowy(rodzaje, false);
+  const dlugi = Zapis.nowy(false);
   dlugi.pisz(bajty('x'.repeat(1000)));
   dlugi.posortowano({ dlugosc: 60, podpis, zamkniecie });
   dlugi.pisz(bajty(podpis + '1, 2.\n'));
   assert.strictEqual(dlugi.wyjscie().length, 0);
-  const caly = Zapis.nowy(rodzaje, true);
+  const caly = Zapis.nowy(true);
   caly.pisz(bajty('Podaj: '));
   caly.posortowano({ dlugosc: 0, podpis, zamkniecie });
   caly.pisz(bajty(podpis + '.\n'));
@@ -236,23 +238,22 @@ test('a record keeps nothing of a lesson without steps, and everything where ask
 });
 
 test('the end of a lesson in a pupil\'s words', () => {
-  const slowa = [[0, false], [130, false], [1, true], [1, false], [-1, false]].map(([s, z]) => Zapis.slowaKonca(s, z).split(':')[0].split('.')[0]);
+  const slowa = [[0, false], [130, false], [1, true], [1, false], [-1, false]].map(([s, z]) => Teksty.slowaKonca(s, z).split(':')[0].split('.')[0]);
   assert.deepStrictEqual(slowa, ['Gotowe', 'Lekcja została przerwana skrótem Ctrl+C',
     'Lekcja skończyła się bez wyniku', 'Lekcja skończyła się bez wyniku', 'Coś poszło nie tak i program przestał działać']);
-  assert.match(Zapis.slowaKonca(1, true), /Ctrl\+D/);
-  assert.match(Zapis.slowaKonca(1, false), /zabrakło pamięci/);
+  assert.match(Teksty.slowaKonca(1, true), /Ctrl\+D/);
+  assert.match(Teksty.slowaKonca(1, false), /zabrakło pamięci/);
 });
 
 test('a long sort\'s progress: the passes done of the list\'s, the comparisons, the time', () => {
-  assert.strictEqual(Zapis.postep({ klucze: 123456, dlugosc: 300000, porownania: 1234567890, ms: 2449 }),
+  assert.strictEqual(Teksty.postep({ klucze: 123456, dlugosc: 300000, porownania: 1234567890, ms: 2449 }),
     'Sortowanie trwa: przebieg 123\u00a0456 z 299\u00a0999 · porównania: 1\u00a0234\u00a0567\u00a0890 · 2,4 s');
-  assert.match(Zapis.postep({ klucze: 1024, dlugosc: 5000, porownania: 0, ms: 100 }), / z 4999 · porównania: 0 · 0,1 s$/);
-  assert.match(Zapis.instrukcja('sortuje', false, false), /^Program sortuje Twoją listę; .* Ctrl\+C przerywa lekcję\.$/);
-  assert.doesNotMatch(Zapis.instrukcja('sortuje', true, false), /Ctrl/); // no Ctrl key on a phone
+  assert.match(Teksty.postep({ klucze: 1024, dlugosc: 5000, porownania: 0, ms: 100 }), / z 4999 · porównania: 0 · 0,1 s$/);
+  assert.match(Teksty.instrukcja('sortuje', false, false), /^Program sortuje Twoją listę; .* Ctrl\+C przerywa lekcję\.$/);
+  assert.doesNotMatch(Teksty.instrukcja('sortuje', true, false), /Ctrl/); // no Ctrl key on a phone
 });
 
 // ---- The table of passes.
-const Przebiegi = require('../../web/lekcja/przebiegi.js');
 const tabela = (lista) => Przebiegi.wiersze(Narracja.zbudujStany(kroki(lista)))
   .map((w) => [Przebiegi.nazwa(w), w.tablica.join(' '), w.klucz, w.posortowanych, w.porownania, w.przesuniecia]);
 
@@ -305,7 +306,6 @@ test('the worksheet\'s page: upright for a short row, on its side and in blocks 
 });
 
 // ---- The trace line by line.
-const Slad = require('../../web/lekcja/slad.js');
 
 test('line by line: every line the program runs, in its order, with i, j and klucz after it', () => {
   for (const lista of [[3, 1, 2], [2, 1], [2, 2, 1, 2], [5, 2, 4, 6, 1, 3]]) {

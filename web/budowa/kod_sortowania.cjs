@@ -2,7 +2,6 @@
 // is built: the bodies of its templates that take an observer, without their comments, and which
 // line does each kind of step; and the kinds of step, named as src/numbers/kroki.hpp's enum
 // names them, in its order: the page's only list of them.
-// usage: node kod_sortowania.cjs SORTOWANIE_HPP NAZWA_PLIKU KROKI_HPP WYNIK.js
 'use strict';
 
 // The names of `enum class RodzajKroku` in `zrodlo` (a header's text), in their order, which is
@@ -87,13 +86,18 @@ function wierszePetli(linie, funkcje, kroki) {
   };
 }
 
-if (require.main === module) {
-  const fs = require('fs');
-  const [zrodlo, nazwa, zrodloKrokow, wynik] = process.argv.slice(2);
-  const rodzaje = rodzajeKrokow(fs.readFileSync(zrodloKrokow, 'utf8'));
-  const kod = Object.assign({ plik: nazwa, rodzaje }, wyciagnijKod(fs.readFileSync(zrodlo, 'utf8'), rodzaje));
-  fs.writeFileSync(wynik, '// Made from ' + nazwa + ' by web/kod_sortowania.cjs as the page is built.\n' +
-    'var KodSortowania = ' + JSON.stringify(kod) + ';\n');
+// The text of the module 'kod-sortowania', which the page's modules import: `rodzaje`, the kinds
+// of step in their order; `rodzaj`, each kind's name by its name, for the code to name a kind
+// (rodzaj.wstawienie) rather than type it; and `kod`, the code panel's source (wyciagnijKod) with
+// the header's name (`plik`). `sortowanieHpp` and `krokiHpp` are the two headers' texts.
+function modulKodu(sortowanieHpp, plik, krokiHpp) {
+  const rodzaje = rodzajeKrokow(krokiHpp);
+  const kod = Object.assign({ plik }, wyciagnijKod(sortowanieHpp, rodzaje));
+  return `// Made from ${plik} and src/numbers/kroki.hpp by web/budowa/kod_sortowania.cjs.
+export const rodzaje = Object.freeze(${JSON.stringify(rodzaje)});
+export const rodzaj = Object.freeze(${JSON.stringify(Object.fromEntries(rodzaje.map((r) => [r, r])))});
+export const kod = ${JSON.stringify(kod)};
+`;
 }
 
-module.exports = { wyciagnijKod, rodzajeKrokow };
+module.exports = { wyciagnijKod, rodzajeKrokow, modulKodu };

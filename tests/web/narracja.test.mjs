@@ -1,15 +1,14 @@
-// The narration of the sort's steps, under node: the Polish plural, the states replayed from
-// recorded steps with their sentences, and the sentence over the view.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const N = require('../../web/lekcja/narracja.js');
-const { kroki } = require('./kroki_pomoc.cjs');
+// The narration of the sort's steps, under node: the states replayed from recorded steps with
+// their sentences, a step of no known kind refused, and the sentence over the view.
+import test from 'node:test';
+import assert from 'node:assert';
+import * as N from '../../web/lekcja/narracja.js';
+import { kroki } from './kroki_pomoc.cjs';
 
-test('the Polish plural for 1, 2, 5, 12, 22 and 112', () => {
-  const formy = [1, 2, 5, 12, 22, 112, 1000].map((n) => N.ile(n, 'liczba', 'liczby', 'liczb'));
-  assert.deepStrictEqual(formy, ['1 liczba', '2 liczby', '5 liczb', '12 liczb', '22 liczby', '112 liczb',
-    (1000).toLocaleString('pl-PL') + ' liczb']);
+test('a step of no known kind is refused, not taken as a write of the key', () => {
+  const k = kroki([2, 1]);
+  k[k.length - 1] = { ...k[k.length - 1], rodzaj: 'wstawianie' };
+  assert.throws(() => N.zbudujStany(k), /no known kind: wstawianie/);
 });
 
 test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () => {

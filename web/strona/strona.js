@@ -1,23 +1,61 @@
-// The page's glue: an xterm.js terminal, the console layer (web/konsola/) between it and a fresh
-// instance of the program for each lesson (web/program.js), the touch field (web/dotyk.js), the
-// focus and the keys, a lesson's start and end, and the lesson's view of the sort (web/lekcja/),
-// which the panels draw (web/panele/). Tests read window.terminal and window.lekcja.
-(function () {
-  'use strict';
+// The page's glue, and the page's script: an xterm.js terminal, the console layer (web/konsola/)
+// between it and the program, run afresh for each lesson as a process of its own
+// (web/program/), the touch field, the focus and the keys, a lesson's start and end, and the
+// lesson's view of the sort (web/lekcja/), which the panels draw (web/panele/). Tests read
+// window.terminal and window.lekcja.
+import { Terminal } from '@xterm/xterm';
+import '@xterm/xterm/css/xterm.css';
+import * as KonsolaWejscie from '../konsola/wejscie.js';
+import * as KonsolaWyjscie from '../konsola/wyjscie.js';
+import * as Lekcja from '../lekcja/lekcja.js';
+import * as Przyklady from '../lekcja/przyklady.js';
+import * as Teksty from '../lekcja/teksty.js';
+import * as Zapis from '../lekcja/zapis.js';
+import * as panele from '../panele/index.js';
+import * as Proces from '../program/proces.js';
+import { el } from './dom.js';
+import * as Dotyk from './dotyk.js';
+import * as Haki from './haki.js';
+import * as PoleLinii from './pole_linii.js';
+import * as Uklad from './uklad.js';
 
-  var el = function (id) { return document.getElementById(id); };
-  if (typeof WebAssembly !== 'object') {
-    el('status').textContent = 'Ta przeglądarka nie uruchamia programów WebAssembly, więc lekcja ' +
-      'nie może się zacząć. Otwórz tę stronę w aktualnej przeglądarce (Chrome, Edge, Firefox, Safari).';
-    return;
+// Connects every panel of web/panele/index.js to the lesson's view `widok`, whose every change
+// they draw: a panel's own element goes into the region of the view it names. The exports come
+// by name, and no panel depends on another's drawing. Returns the call that gives every panel
+// the terminal's font size.
+function podlaczPanele(widok) {
+  var wszystkie = Object.values(panele);
+  function kazdemu(nazwa, wartosc) {
+    wszystkie.forEach(function (panel) { if (panel[nazwa]) panel[nazwa](wartosc); });
   }
+  wszystkie.forEach(function (panel) {
+    if (panel.element) document.querySelector('[data-panele="' + panel.miejsce + '"]').append(panel.element);
+  });
+  kazdemu('podlacz', widok);
+  widok.sluchaj(function (w) {
+    if (w.powod === 'pokaz') kazdemu('pokaz', w);
+    if (w.powod === 'wyczysc') kazdemu('wyczysc', w);
+    kazdemu('narysuj', w);
+  });
+  return function (piksele) { kazdemu('czcionka', piksele); };
+}
+
+performance.mark('stronaWczytana');
+if (Proces.przygotuj()) zacznijStrone();
+else {
+  el('status').textContent = 'Ta przeglądarka nie uruchamia programów WebAssembly, więc lekcja ' +
+    'nie może się zacząć. Otwórz tę stronę w aktualnej przeglądarce (Chrome, Edge, Firefox, Safari).';
+}
+
+// The page once it can run the program: the terminal, the panels and the first lesson.
+function zacznijStrone() {
   var terminal = new Terminal({
     cols: 120,
     rows: 30,
     convertEol: true, // a line feed also returns to the first column, as on a console
     scrollback: 9001, // as a Windows console keeps by default: a long lesson can be read back
     fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace',
-    fontSize: Uklad.pierwszaCzcionka(),
+    fontSize: Uklad.pierwszaCzcionka(el('terminal')),
     theme: { background: '#000000', foreground: '#c0c0c0', black: '#000000',
              brightBlack: '#8a8a8a', red: '#ff5f5f' }, // the texts' black background, and a
                                                         // grey and a red that show on it
@@ -36,12 +74,18 @@
   // The running lesson: its record (Zapis), its exit status (null while it runs), whether the
   // program has read, whether its sort is on show, and its screen readers' log.
   var biezaca = null;
-  var widokSortu = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
-  Panele.podlacz(widokSortu);
-  widokSortu.sluchaj(function (w) { if (w.powod === 'krok' && w.stan !== null) Uklad.przewinDoWidoku(); });
+  var widok = Lekcja.nowa({ ustaw: setTimeout.bind(window), anuluj: clearTimeout.bind(window) });
+  // The projector's mode is the page's layout: its class on the body before the panels draw, the
+  // page fitted to it after.
+  widok.sluchaj(function (w) { if (w.powod === 'rzutnik') document.body.classList.toggle('rzutnik', w.rzutnik); });
+  var rysujPanele = podlaczPanele(widok);
+  widok.sluchaj(function (w) {
+    if (w.powod === 'krok' && w.stan !== null) Uklad.przewinDoWidoku();
+    if (w.powod === 'rzutnik') Uklad.pokazWidok();
+  });
   Uklad.podlacz(terminal, function () { return konsola; }, kolejka, function () {
     return biezaca !== null && biezaca.pokazana ? biezaca.zapis.sortowanie().podpis : null;
-  });
+  }, rysujPanele);
 
   function trwa() { return biezaca !== null && biezaca.status === null; }
 
@@ -67,9 +111,9 @@
   function obsluzKlawisz(z) {
     // Once the view shows, the arrows step it, from the terminal too, as the instruction says.
     if ((z.key === 'ArrowLeft' || z.key === 'ArrowRight') && !z.ctrlKey && !z.metaKey && !z.altKey &&
-        !z.shiftKey && widokSortu.widok().stan !== null) {
+        !z.shiftKey && widok.widok().stan !== null) {
       z.preventDefault();
-      widokSortu.przesun(z.key === 'ArrowRight' ? 1 : -1);
+      widok.przesun(z.key === 'ArrowRight' ? 1 : -1);
       return 'widok';
     }
     var dzialanie = KonsolaWejscie.dzialanieKlawisza(z, terminal.hasSelection());
@@ -92,9 +136,9 @@
     var wWidoku = cel.closest && cel.closest('[data-strzalki]') && cel.tagName !== 'SELECT';
     var strzalka = z.key === 'ArrowLeft' || z.key === 'ArrowRight';
     if (z.ctrlKey || z.metaKey || z.altKey || z.defaultPrevented) return;
-    if (strzalka && widokSortu.widok().stan !== null && (wWidoku || (!trwa() && !wPolu))) {
+    if (strzalka && widok.widok().stan !== null && (wWidoku || (!trwa() && !wPolu))) {
       z.preventDefault();
-      widokSortu.przesun(z.key === 'ArrowRight' ? 1 : -1);
+      widok.przesun(z.key === 'ArrowRight' ? 1 : -1);
       return;
     }
     if (!trwa()) return;
@@ -111,7 +155,7 @@
   });
   // The instruction over the terminal says what to do now.
   function instrukcja(faza) {
-    el('instrukcja').textContent = Zapis.instrukcja(faza, Dotyk.aktywny, widokSortu.widok().stan !== null);
+    el('instrukcja').textContent = Teksty.instrukcja(faza, Dotyk.aktywny, widok.widok().stan !== null);
   }
 
   // ---- The lesson for a screen reader: the program's texts in a log, the lines written
@@ -123,7 +167,7 @@
       if (i > 0) akapit.append(document.createElement('br'));
       akapit.append(tekst);
     });
-    el('przebieg').append(akapit);
+    el('zapis-lekcji').append(akapit);
   }
 
   // ---- A lesson's end. The focus stays where it is: an ENTER pressed just after the end must
@@ -133,9 +177,9 @@
     biezaca.proces.zakoncz(); // after Ctrl+C, at once, even mid-sort
     el('postep').hidden = true;
     el('przyklady').hidden = true;
-    biezaca.czytnik.domknij();
+    biezaca.log.domknij();
     konsola.zakoncz();
-    el('status').textContent = Zapis.slowaKonca(status, konsola.wejscieZamkniete());
+    el('status').textContent = Teksty.slowaKonca(status, konsola.wejscieZamkniete());
     poleLinii.odbij(); // empty: nothing more is typed
     el('od-nowa').hidden = false;
     instrukcja('koniec');
@@ -148,17 +192,17 @@
   function zacznij() {
     el('status').textContent = '';
     el('od-nowa').hidden = true;
-    el('przebieg').textContent = '';
-    widokSortu.wyczysc();
+    el('zapis-lekcji').textContent = '';
+    widok.wyczysc();
     el('przyklady').hidden = false;
     Dotyk.wyczysc();
     if (konsola !== null) konsola.zakoncz();
     if (biezaca !== null) biezaca.proces.zakoncz();
     kolejka.wyczysc();
     // A browser driven by a test or a benchmark keeps every byte for window.lekcja.wyjscie().
-    var obecna = biezaca = { zapis: Zapis.nowy(KodSortowania.rodzaje, navigator.webdriver === true),
+    var obecna = biezaca = { zapis: Zapis.nowy(navigator.webdriver === true),
                              status: null, czytal: false, pokazana: false, proces: { zakoncz: function () {} },
-                             czytnik: KonsolaWyjscie.nowyCzytnik(doLogu, 2000) };
+                             log: KonsolaWyjscie.nowyLog(doLogu, 2000) };
     konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); }, poleLinii.odbij);
     poleLinii.odbij();
     kolejka.dopisz(function () {
@@ -180,7 +224,7 @@
     var zapis = obecna.zapis;
     obecna.pokazana = true;
     el('przyklady').hidden = true; // the list has been read
-    widokSortu.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
+    widok.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
     instrukcja('kroki');
     kolejka.dopisz(function () { Uklad.pokazWidok(); }); // once the sorted list is drawn
   }
@@ -194,13 +238,13 @@
         obecna.zapis.pisz(bajty);
         if (obecna !== biezaca) return;
         jej.pisz(bajty);
-        obecna.czytnik.dodaj(bajty);
+        obecna.log.dodaj(bajty);
       },
       czytaj: function (ile, oddaj) {
         if (obecna !== biezaca || obecna.status !== null) return; // an interrupted lesson's
         if (!obecna.czytal) performance.mark('pierwszyOdczyt'); // the program at its prompt
         obecna.czytal = true;
-        obecna.czytnik.domknij();
+        obecna.log.domknij();
         if (obecna.zapis.sortowanie() !== null && !obecna.pokazana) pokazSortowanie(obecna);
         jej.czytaj(ile, oddaj);
       },
@@ -213,7 +257,7 @@
           el('przyklady').hidden = true; // the list has been read
           instrukcja('sortuje');
         }
-        el('postep').textContent = Zapis.postep(m);
+        el('postep').textContent = Teksty.postep(m);
         el('postep').hidden = false;
       },
       posortowano: function (s) {
@@ -236,8 +280,8 @@
     doLinii();
   });
 
-  // For tests and benchmarks (web/haki.js).
-  window.lekcja = Haki.nowe(function () { return biezaca; }, widokSortu);
+  // For tests and benchmarks (haki.js).
+  window.lekcja = Haki.nowe(function () { return biezaca; }, widok);
 
   zacznij();
-})();
+}

@@ -1,0 +1,33 @@
+// The view's words for a screen reader: what Mowa says of each change, in the view's one live
+// region, which sits outside the view's section so that it is a live region before the view shows.
+import * as Mowa from '../lekcja/mowa.js';
+import { el } from '../strona/dom.js';
+
+var wstep = null; // the timer of the view's introduction
+
+function powiedz(tekst) {
+  // A paragraph of its own, in place of the last, as the log adds its own: a screen reader
+  // takes the same words again as new.
+  var akapit = document.createElement('p');
+  akapit.textContent = tekst;
+  el('ogloszenia').replaceChildren(akapit);
+}
+
+export default {
+  narysuj: function (w) {
+    var tekst = Mowa.ogloszenie(w);
+    if (tekst === null) return;
+    clearTimeout(wstep);
+    // The view shows as the program's last lines reach the log: its introduction follows them
+    // a moment later, which Orca otherwise said first once in two lessons.
+    if (w.powod === 'pokaz') {
+      wstep = setTimeout(function () { powiedz(tekst); }, 500);
+      return;
+    }
+    powiedz(tekst);
+  },
+  wyczysc: function () {
+    clearTimeout(wstep);
+    el('ogloszenia').textContent = '';
+  },
+};
