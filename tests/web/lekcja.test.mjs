@@ -9,6 +9,8 @@ import * as Teksty from '../../web/lekcja/teksty.js';
 import * as Zapis from '../../web/lekcja/zapis.js';
 import { kroki, rodzaje, wykonaneWiersze } from './kroki_pomoc.cjs';
 import * as Przebiegi from '../../web/lekcja/przebiegi.js';
+import * as Pseudokod from '../../web/lekcja/pseudokod.js';
+import { kod } from '../../web/budowa/kod_sortowania_w_node.js';
 import * as Slad from '../../web/lekcja/slad.js';
 import * as Mowa from '../../web/lekcja/mowa.js';
 
@@ -348,4 +350,25 @@ test('line by line in the view: a switch keeps the step on show, marks the varia
   lekcja.ustawWiersze(true);
   lekcja.cwiczenie();
   assert.deepStrictEqual([lekcja.widok().wiersze, lekcja.widok().krok], [false, 1]);
+});
+
+test('the board\'s description: the counter, the counts and the lit line, of the code or the pseudocode as switched', () => {
+  const { lekcja, widziane } = widokListy([3, 1, 2]);
+  assert.strictEqual(Mowa.opisPlanszy(lekcja.widok()), 'Początek (krok 0 z 9). Porównania: 0 · przesunięcia: 0');
+  lekcja.przesun(3); // the move of 3
+  assert.strictEqual(Mowa.opisPlanszy(lekcja.widok()),
+    'Krok 3 z 9 · przebieg 1 z 2. Porównania: 1 · przesunięcia: 1. Podświetlony wiersz kodu: t[j + 1] = t[j];');
+  lekcja.ustawPseudokod(true);
+  assert.strictEqual(widziane[widziane.length - 1].powod, 'pseudokod');
+  assert.strictEqual(Mowa.opisPlanszy(lekcja.widok()),
+    'Krok 3 z 9 · przebieg 1 z 2. Porównania: 1 · przesunięcia: 1. Podświetlony wiersz pseudokodu: t[j + 1] ← t[j]');
+  lekcja.ustawRzutnik(true);
+  lekcja.wyczysc();
+  assert.deepStrictEqual([lekcja.widok().pseudokod, lekcja.widok().rzutnik, Mowa.opisPlanszy(lekcja.widok())], [true, true, '']);
+});
+
+test('the pseudocode lights in step with the code: a line for each line of the program that the trace lights', () => {
+  const doZapalenia = Object.keys(kod.wiersze);
+  const wPseudokodzie = Pseudokod.linie.map((l) => l.wiersz).filter((w) => w !== null);
+  assert.deepStrictEqual([...wPseudokodzie].sort(), [...doZapalenia].sort());
 });

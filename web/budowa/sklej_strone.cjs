@@ -29,22 +29,43 @@ const kodSortowania = {
   },
 };
 
+// The npm packages that the modules import (xterm.js and its styles), from NODE_PATH's folders,
+// named in the bundles by the package's own path: a CommonJS module's name stays in its bundle,
+// and the build's folder must not. `czytane` gathers the files read.
+const folderyPaczek = (process.env.NODE_PATH || '').split(path.delimiter).filter(Boolean);
+function paczki(czytane) {
+  return {
+    name: 'paczki',
+    setup(budowa) {
+      budowa.onResolve({ filter: /^@?[a-z]/ }, (a) => ({
+        path: a.path, namespace: 'npm', pluginData: require.resolve(a.path, { paths: folderyPaczek }),
+      }));
+      budowa.onLoad({ filter: /.*/, namespace: 'npm' }, (a) => {
+        czytane.push(a.pluginData);
+        return { contents: fs.readFileSync(a.pluginData), loader: a.pluginData.endsWith('.css') ? 'css' : 'js',
+                 resolveDir: path.dirname(a.pluginData) };
+      });
+    },
+  };
+}
+
 // One entry and all it imports, as one script (an IIFE: no module is left global) and, where
 // it imports styles, one style sheet; the white space minified (esbuild would print xterm.js's
 // minified code anew, half as large again), the names and the code as written; paths in its
 // comments are the sources' own, relative, so that a build in another folder writes the same page.
 async function zbuduj(wejscie) {
+  const zPaczek = [];
   const w = await esbuild.build({
     entryPoints: [wejscie], bundle: true, format: 'iife', target: 'es2020', charset: 'utf8', minifyWhitespace: true,
     absWorkingDir: zrodla, outdir: 'wynik', write: false, metafile: true, logLevel: 'warning',
-    nodePaths: (process.env.NODE_PATH || '').split(path.delimiter).filter(Boolean), plugins: [kodSortowania],
+    plugins: [kodSortowania, paczki(zPaczek)],
   });
   const wyjscie = (koncowka) => {
     const plik = w.outputFiles.find((f) => f.path.endsWith(koncowka));
     return plik === undefined ? '' : plik.text;
   };
-  const czytane = Object.keys(w.metafile.inputs).filter((p) => !p.startsWith('naglowki:')).map((p) => path.resolve(zrodla, p));
-  return { js: wyjscie('.js'), css: wyjscie('.css'), czytane };
+  const czytane = Object.keys(w.metafile.inputs).filter((p) => !/^(naglowki|npm):/.test(p)).map((p) => path.resolve(zrodla, p));
+  return { js: wyjscie('.js'), css: wyjscie('.css'), czytane: czytane.concat(zPaczek) };
 }
 
 async function main() {
