@@ -19,7 +19,7 @@ test('3 1 2: a question a pass, its places, and each answer graded', () => {
   assert.deepStrictEqual(C.miejsca(drugi), ['na początku', 'przed liczbą 3', 'za liczbą 3, na swoim miejscu']);
   assert.deepStrictEqual(C.ocen(pierwszy, 0), { trafione: true, zdanie: 'Dobrze! Klucz 1 trafi na początek tablicy.' });
   assert.deepStrictEqual(C.ocen(pierwszy, 1), { trafione: false, zdanie: 'Nie tym razem: klucz 1 trafi na początek ' +
-    'tablicy, bo liczba 3 jest od niego większa, więc przesuwamy ją w prawo, a klucz trafia na sam początek.' });
+    'tablicy, bo liczba 3 jest od niego większa, więc przesuwamy ją w prawo i przed kluczem nie zostaje żadna liczba.' });
   assert.deepStrictEqual(C.ocen(drugi, 1), { trafione: true, zdanie: 'Dobrze! Klucz 2 trafi na miejsce tuż za liczbą 1.' });
   assert.deepStrictEqual(C.ocen(drugi, 2), { trafione: false, zdanie: 'Nie tym razem: klucz 2 trafi na miejsce tuż ' +
     'za liczbą 1, bo liczba 3 jest od niego większa, więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza ' +
@@ -47,7 +47,7 @@ test('a wrong answer names every number the key passed, and the one that stops i
   assert.strictEqual(C.ocen(piaty, 5).zdanie, 'Nie tym razem: klucz 3 trafi na miejsce tuż za liczbą 2, bo liczby ' +
     '4, 5 i 6 są od niego większe, więc przesuwamy je w prawo, a liczba 2 jest od niego mniejsza i na niej porównywanie się kończy.');
   assert.strictEqual(C.ocen(czwarty, 4).zdanie, 'Nie tym razem: klucz 1 trafi na początek tablicy, bo każda liczba ' +
-    'tablicy posortowanej (2, 4, 5 i 6) jest od niego większa, więc wszystkie przesuwamy w prawo, a klucz trafia na sam początek.');
+    'tablicy posortowanej (2, 4, 5 i 6) jest od niego większa, więc wszystkie przesuwamy w prawo i przed kluczem nie zostaje żadna liczba.');
   assert.deepStrictEqual([C.bledny(piaty), C.wynik(4, 6), C.koniec(1, 2)],
     ['Przebieg 5 (klucz 3)', 'Dobre odpowiedzi: 4 z 6', 'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.']);
 });

@@ -126,8 +126,15 @@ test('the exercise from the first question to the score, the passes answered wro
   assert.strictEqual(lekcja.odpowiedz(2), true);
   assert.strictEqual(lekcja.widok().cwiczenie.zdanie, 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo ' +
     'liczba 3 jest od niego większa, więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.');
-  // The grade for at most 2.5 s, then the pass at 1 s a step: 4 steps to its end.
-  zegar.uplyw(2500 + 3 * 1000);
+  // A wrong answer's grade stays until the pupil goes on, "Krok naprzód" working as "Dalej";
+  // then the pass at 1 s a step: 4 steps to its end.
+  zegar.uplyw(60000);
+  w = lekcja.widok();
+  assert.deepStrictEqual([w.krok, w.cwiczenie.czeka, w.cwiczenie.zdanie.slice(0, 13), w.mozna.naprzod, zegar.oczekujace()],
+    [5, true, 'Nie tym razem', true, 0]);
+  lekcja.przesun(1);
+  assert.strictEqual(lekcja.widok().cwiczenie.czeka, false);
+  zegar.uplyw(3 * 1000);
   assert.strictEqual(lekcja.widok().cwiczenie.koniec, false);
   zegar.uplyw(1000);
   w = lekcja.widok();
@@ -161,6 +168,8 @@ test('what a screen reader is told: the view once, each step, and in the exercis
   lekcja.odpowiedz(0);
   zegar.uplyw(10000); // the pass plays unsaid, and the next question comes
   lekcja.odpowiedz(2);
+  zegar.uplyw(10000); // the grade waits, said once
+  lekcja.przesun(1); // "Dalej": the pass plays unsaid, then the score
   zegar.uplyw(10000);
   lekcja.przesun(-1);
   assert.deepStrictEqual(widziane.map(Mowa.ogloszenie).filter((t) => t !== null), [
@@ -170,11 +179,26 @@ test('what a screen reader is told: the view once, each step, and in the exercis
     'Dobrze! Klucz 1 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.',
     'Gdzie trafi klucz 2?',
     'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, więc przesuwamy ją ' +
-      'w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy. Dobre odpowiedzi: 1 z 2.',
+      'w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy. Dobre odpowiedzi: 1 z 2. ' +
+      'Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter albo przycisk „Dalej”.',
     'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.',
     stany[8].zdanie,
   ]);
   assert.match(widziane[0].opis, /strzałkami ← →\.$/); // the arrows' symbols said in words
+});
+
+test('with the teacher\'s choice a right answer\'s grade waits for "Dalej" too, and says so', () => {
+  const { lekcja, zegar } = widokListy([3, 1, 2]);
+  lekcja.ustaw(1, false, true);
+  lekcja.cwiczenie();
+  lekcja.odpowiedz(0);
+  zegar.uplyw(60000);
+  const w = lekcja.widok();
+  assert.deepStrictEqual([w.krok, w.cwiczenie.czeka, w.cwiczenie.zdanie], [1, true, 'Dobrze! Klucz 1 trafi na początek tablicy.']);
+  assert.match(Mowa.ogloszenie({ ...w, powod: 'odpowiedz' }), /Dobre odpowiedzi: 1 z 1\. Aby zobaczyć, .* „Dalej”\.$/);
+  lekcja.przesun(1);
+  zegar.uplyw(4 * 1000);
+  assert.strictEqual(lekcja.widok().cwiczenie.zdanie, 'Gdzie trafi klucz 2?');
 });
 
 test('a restart in the middle of playing or of the exercise leaves no timer and shows nothing', () => {
@@ -327,7 +351,7 @@ test('line by line: every line the program runs, in its order, with i, j and klu
   assert.deepStrictEqual(dwa.filter((s) => s.wiersz === 'warunek' || s.wiersz === 'zmniejszenie').map((s) => s.zdanie), [
     'j = 0 ≥ 0: porównujemy klucz z t[0].', 'j zmniejsza się o 1 i wynosi teraz −1.',
     'j = −1: doszliśmy do początku tablicy, warunek j ≥ 0 nie jest spełniony i pętla while się kończy.']);
-  assert.strictEqual(dwa[dwa.length - 1].zdanie, 'Pętla for: i = 2 nie jest mniejsze od 2, więc pętla się kończy. Cała tablica jest posortowana.');
+  assert.strictEqual(dwa[dwa.length - 1].zdanie, 'Pętla for: i = 2 nie jest mniejsze od dlugosc = 2, więc pętla się kończy. Cała tablica jest posortowana.');
   assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'warunek').map((s) => s.zdanie.split(':')[1]).slice(2),
     [' porównujemy klucz z t[1].', ' porównujemy dalej.']);
 });

@@ -20,15 +20,15 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
   assert.deepStrictEqual(stany.map((s) => s.zdanie), [
     'Tablica z liczbami dzielona jest logicznie na dwie tablice: posortowaną, złożoną na początku z jednej liczby (3), i nieposortowaną, złożoną z pozostałych 2 liczb.',
     'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (1) i odkładamy ją na bok jako klucz.',
-    'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.',
+    'Porównujemy liczbę 3 z kluczem 1: 3 jest większa od klucza, więc przesuwamy ją w prawo.',
     'Przesuwamy liczbę 3 o jedno miejsce w prawo, na drugie miejsce od lewej. Przez chwilę liczba 3 jest w tablicy dwa razy, a wolne jest teraz pierwsze miejsce od lewej.',
     'Doszliśmy do początku tablicy: wstawiamy klucz 1 na pierwsze miejsce od lewej. Tablica posortowana ma teraz 2 elementy.',
     'Przebieg 2: bierzemy z tablicy nieposortowanej następną liczbę (2) i odkładamy ją na bok jako klucz.',
-    'Porównujemy liczbę 3 z kluczem 2: 3 jest większa, więc przesuwamy ją w prawo.',
+    'Porównujemy liczbę 3 z kluczem 2: 3 jest większa od klucza, więc przesuwamy ją w prawo.',
     'Przesuwamy liczbę 3 o jedno miejsce w prawo, na trzecie miejsce od lewej. Przez chwilę liczba 3 jest w tablicy dwa razy, a wolne jest teraz drugie miejsce od lewej.',
-    'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza, więc klucz trafi tuż za nią.',
+    'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza od klucza, więc klucz trafi tuż za nią.',
     'Wstawiamy klucz 2 na wolne miejsce, drugie od lewej, tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
-      'To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz i cała tablica jest posortowana.',
+      'To był ostatni przebieg: pętla for doszła do końca tablicy, więc cała tablica jest posortowana.',
   ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.
   assert.deepStrictEqual(stany[9].skad, [1, 2, 0]);
@@ -64,11 +64,11 @@ test('the sentence over the view, with the plural forms for 1, 2, 5, 12, 22 and 
   const zdania = [[2, 1, 1], [5, 2, 5], [12, 12, 22], [22, 22, 112], [50, 112, 0]].map((a) => widac(...a).zdanie);
   const reszta = ' Między krokami przechodzisz przyciskami albo strzałkami ← →.';
   assert.deepStrictEqual(zdania, [
-    'Program posortował Twoje 2 liczby kodem, który widać obok: wykonał 1 porównanie i 1 przesunięcie.' + reszta,
-    'Program posortował Twoje 5 liczb kodem, który widać obok: wykonał 2 porównania i 5 przesunięć.' + reszta,
-    'Program posortował Twoje 12 liczb kodem, który widać obok: wykonał 12 porównań i 22 przesunięcia.' + reszta,
-    'Program posortował Twoje 22 liczby kodem, który widać obok: wykonał 22 porównania i 112 przesunięć.' + reszta,
-    'Program posortował Twoje 50 liczb kodem, który widać obok: wykonał 112 porównań i 0 przesunięć.' + reszta,
+    'Program posortował Twoje 2 liczby kodem pokazanym obok: wykonał 1 porównanie i 1 przesunięcie.' + reszta,
+    'Program posortował Twoje 5 liczb kodem pokazanym obok: wykonał 2 porównania i 5 przesunięć.' + reszta,
+    'Program posortował Twoje 12 liczb kodem pokazanym obok: wykonał 12 porównań i 22 przesunięcia.' + reszta,
+    'Program posortował Twoje 22 liczby kodem pokazanym obok: wykonał 22 porównania i 112 przesunięć.' + reszta,
+    'Program posortował Twoje 50 liczb kodem pokazanym obok: wykonał 112 porównań i 0 przesunięć.' + reszta,
   ]);
   assert.strictEqual(widac(3, 3, 2).widac, true);
   assert.match(N.opis([], s(0, 0, 0), null).zdanie, /^Lista jest pusta/);

@@ -289,7 +289,7 @@ function przypadki(p, n) {
       // stands in src/numbers/sortowanie.hpp, lit in the code panel.
       const krokiWidoku = [
         ['#kroki-naprzod', 'Krok 1 z 9', 'bierzemy z tablicy nieposortowanej następną liczbę (1)', 'const std::int32_t klucz = t[i];'],
-        ['#kroki-naprzod', 'Krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa, więc przesuwamy ją w prawo.', 'if (!(klucz < t[j])) break;'],
+        ['#kroki-naprzod', 'Krok 2 z 9', 'Porównujemy liczbę 3 z kluczem 1: 3 jest większa od klucza, więc przesuwamy ją w prawo.', 'if (!(klucz < t[j])) break;'],
         ['#kroki-naprzod', 'Krok 3 z 9', 'Przesuwamy liczbę 3 o jedno miejsce w prawo, na drugie miejsce od lewej.', 't[j + 1] = t[j];'],
         ['#kroki-naprzod', 'Krok 4 z 9', 'wstawiamy klucz 1 na pierwsze miejsce od lewej', 't[j + 1] = klucz;'],
         ['#kroki-wstecz', 'Krok 3 z 9', 'Przesuwamy liczbę 3', 't[j + 1] = t[j];'],
@@ -465,8 +465,19 @@ function przypadki(p, n) {
       const zle = await cwiczenie();
       if (zle.zdanie !== 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, ' +
           'więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.' ||
-          zle.trafione !== 1 || zle.przebiegi !== 2 || zle.mowa !== `${zle.zdanie} Dobre odpowiedzi: 1 z 2.`) {
+          zle.trafione !== 1 || zle.przebiegi !== 2 || zle.mowa !== `${zle.zdanie} Dobre odpowiedzi: 1 z 2. ` +
+          'Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter albo przycisk „Dalej”.') {
         blad(`a wrong answer: ${JSON.stringify(zle)}`);
+      }
+      // Its explanation waits for the pupil, past the 2.5 s a right answer's grade stays, until "Dalej".
+      await new Promise((r) => setTimeout(r, 3000));
+      const czeka = await cwiczenie();
+      const dalej = () => p.ocen(() => !document.getElementById('cwiczenie-dalej').hidden);
+      if (czeka.zdanie !== zle.zdanie || czeka.krok !== 5 || !(await dalej())) blad(`a wrong answer's grade 3 s on: ${JSON.stringify(czeka)}`);
+      await p.kliknij('#cwiczenie-dalej');
+      const poDalej = await cwiczenie();
+      if (!poDalej.zdanie.startsWith('Tak przebieg 2 wykonuje program.') || await dalej()) {
+        blad(`after "Dalej": ${JSON.stringify(poDalej)}`);
       }
       await czekaj('the score', async () => {
         if ((await cwiczenie()).zdanie.startsWith('Koniec')) return true;

@@ -3,6 +3,7 @@
 // sentences that grade an answer all come from the recorded steps.
 import { rodzaj } from '#kod-sortowania';
 import { koniecPrzebiegu } from './narracja.js';
+import { zMinusem } from './polski.js';
 
 // The passes in the view's states (Narracja.zbudujStany), oldest first: the state that
 // asks (the key just taken out: `stan`, and its index `pytanie`), the index of the state that
@@ -28,7 +29,7 @@ export function przebiegi(stany) {
 function numer(stan, i) {
   var v = stan.tablica[i];
   var ile = stan.tablica.slice(0, stan.przebieg).filter(function (x) { return x === v; }).length;
-  return v + (ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '');
+  return zMinusem(v) + (ile > 1 || v === stan.klucz ? ' (nr ' + (stan.skad[i] + 1) + ')' : '');
 }
 
 // The same, after "liczbą" (`przypadek` gives the ending of "liczba": 'ą', 'a').
@@ -47,7 +48,7 @@ export function miejsca(przebieg) {
 }
 
 export function pytanie(przebieg) {
-  return 'Gdzie trafi klucz ' + przebieg.klucz + '?';
+  return 'Gdzie trafi klucz ' + zMinusem(przebieg.klucz) + '?';
 }
 
 // "4, 5 i 6": the numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
@@ -66,9 +67,9 @@ function powod(stan, m) {
     ? 'liczba ' + wyliczenie(stan, m, i) + ' jest od niego większa, więc przesuwamy ją w prawo'
     : 'liczby ' + wyliczenie(stan, m, i) + ' są od niego większe, więc przesuwamy je w prawo';
   if (m === 0) {
-    return ile === 1 ? wieksze + ', a klucz trafia na sam początek'
+    return ile === 1 ? wieksze + ' i przed kluczem nie zostaje żadna liczba'
       : 'każda liczba tablicy posortowanej (' + wyliczenie(stan, 0, i) + ') jest od niego większa, więc ' +
-        'wszystkie przesuwamy w prawo, a klucz trafia na sam początek';
+        'wszystkie przesuwamy w prawo i przed kluczem nie zostaje żadna liczba';
   }
   var rowna = stan.tablica[m - 1] === stan.klucz;
   var stop = liczba(stan, m - 1, 'a') + (!rowna ? ' jest od niego mniejsza i na niej porównywanie się kończy'
@@ -84,9 +85,14 @@ export function ocen(przebieg, miejsce) {
   var m = przebieg.miejsce;
   var gdzie = m === 0 ? 'na początek tablicy' : m === stan.przebieg ? 'z powrotem na swoje miejsce'
     : 'na miejsce tuż za ' + liczba(stan, m - 1);
-  var trafi = ' ' + przebieg.klucz + ' trafi ' + gdzie;
+  var trafi = ' ' + zMinusem(przebieg.klucz) + ' trafi ' + gdzie;
   if (miejsce === m) return { trafione: true, zdanie: 'Dobrze! Klucz' + trafi + '.' };
   return { trafione: false, zdanie: 'Nie tym razem: klucz' + trafi + ', bo ' + powod(stan, m) + '.' };
+}
+
+// Over the pass as it plays after its grade: how the program does it, and how to skip it.
+export function odtwarzanie(przebieg) {
+  return 'Tak przebieg ' + przebieg.stan.przebieg + ' wykonuje program. Przycisk „Krok naprzód” pomija resztę przebiegu.';
 }
 
 // The score: "Dobre odpowiedzi: 4 z 6".
@@ -101,5 +107,5 @@ export function koniec(trafione, ile) {
 
 // A pass answered wrongly, on its button at the exercise's end: "Przebieg 2 (klucz 5)".
 export function bledny(przebieg) {
-  return 'Przebieg ' + przebieg.stan.przebieg + ' (klucz ' + przebieg.klucz + ')';
+  return 'Przebieg ' + przebieg.stan.przebieg + ' (klucz ' + zMinusem(przebieg.klucz) + ')';
 }

@@ -26,6 +26,7 @@ export function nowa(zegar) {
   var odtwarzanie = null; // the timer while playing
   var tempo = 1; // the pace of reading: a factor of its time, 1 for "średnio"
   var przebiegami = false; // playing stops where a pass ends
+  var czekajNaDalej = false; // the exercise waits for "Dalej" after a right answer too
   var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
 
   function zmiana(powod) {
@@ -127,7 +128,8 @@ export function nowa(zegar) {
     zatrzymaj();
     porzucCwiczenie();
     cw = Prowadzenie.nowe(zegar, { stany: function () { return stany; }, obecny: function () { return obecny; },
-                                   idz: idz, zmiana: zmiana, czasCzytania: czasCzytania });
+                                   idz: idz, zmiana: zmiana, czasCzytania: czasCzytania,
+                                   czekajNaDalej: function () { return czekajNaDalej; } });
     cw.zacznij();
   }
 
@@ -186,11 +188,13 @@ export function nowa(zegar) {
     // `sluchacz(widok)` is called after every change.
     sluchaj: function (sluchacz) { sluchacze.push(sluchacz); },
     // Shows a sort: its recorded steps (none for a list too long to show), the page's sort's
-    // summary, and the sorted list the program printed, which the steps must end in.
-    pokaz: function (kroki, s, wydrukowana) {
+    // summary, the sorted list the program printed, which the steps must end in, and where the
+    // program's reading stopped at a number out of range (Odczyt.przerwanie; null or left out
+    // where it did not).
+    pokaz: function (kroki, s, wydrukowana, przerwanie) {
       zatrzymaj();
       porzucCwiczenie();
-      opis = Narracja.opis(kroki, s, wydrukowana);
+      opis = Narracja.opis(kroki, s, wydrukowana, przerwanie || null);
       podsumowanie = s;
       krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
       wierszami = opis.widac ? Slad.zbuduj(krokami) : [];
@@ -227,10 +231,12 @@ export function nowa(zegar) {
     },
     // Answers the exercise's question with place `m` (0: the front); false where none waits.
     odpowiedz: function (m) { return cw !== null && cw.odpowiedz(m); },
-    // The pace (a factor, 1 for "średnio") and whether playing stops where a pass ends.
-    ustaw: function (noweTempo, poPrzebiegu) {
+    // The pace (a factor, 1 for "średnio"), whether playing stops where a pass ends, and whether
+    // the exercise waits for "Dalej" after a right answer as it does after a wrong one.
+    ustaw: function (noweTempo, poPrzebiegu, czekaj) {
       tempo = noweTempo;
       przebiegami = poPrzebiegu;
+      czekajNaDalej = czekaj === true;
       zmiana('ustawienia');
     },
     // The code panel's pseudocode (true) or C++; the projector's mode, which stays as chosen

@@ -5,6 +5,9 @@ import { kod } from '#kod-sortowania';
 import { zliczenia } from './narracja.js';
 import * as Pseudokod from './pseudokod.js';
 
+// What a grade that waits says of going on.
+export var DALEJ = 'Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter albo przycisk „Dalej”.';
+
 // The arrows' symbols, which a screen reader reads one by one ("strzałka w lewo strzałka w
 // prawo"), in words.
 function naGlos(tekst) {
@@ -21,7 +24,7 @@ export function ogloszenie(w) {
   if (w.powod === 'krok') return w.stan === null || (cw !== null && !cw.koniec) ? null : w.stan.zdanie;
   if (cw === null) return null;
   if (w.powod === 'pytanie' || w.powod === 'koniecCwiczenia') return cw.zdanie;
-  if (w.powod === 'odpowiedz') return cw.zdanie + ' ' + cw.wynik + '.';
+  if (w.powod === 'odpowiedz') return cw.zdanie + ' ' + cw.wynik + '.' + (cw.czeka ? ' ' + DALEJ : '');
   return null;
 }
 

@@ -2,7 +2,7 @@
 // that the view draws, each with one Polish sentence in the definition's words, and the sentence
 // that introduces the view.
 import { rodzaj } from '#kod-sortowania';
-import { ile } from './polski.js';
+import { ile, zMinusem as z } from './polski.js';
 
 // The kind of step that ends a pass: the key written.
 export var koniecPrzebiegu = rodzaj.wstawienie;
@@ -37,13 +37,13 @@ export function zbudujStany(kroki) {
   var poczatkowa = kroki[0].tablica;
   var n = poczatkowa.length;
   var skad = poczatkowa.map(function (_, i) { return i; });
-  var reszta = n === 2 ? 'z jednej pozostałej liczby (' + poczatkowa[1] + ')'
+  var reszta = n === 2 ? 'z jednej pozostałej liczby (' + z(poczatkowa[1]) + ')'
     : 'z pozostałych ' + (n - 1).toLocaleString('pl-PL') + ' liczb';
   var stan = { tablica: poczatkowa, skad: skad.slice(), luka: -1, granica: 1, klucz: null,
                kluczSkad: -1, znak: -1, przebieg: 0, rodzaj: null, porownania: 0, przesuniecia: 0,
                zmienne: { i: null, j: null, klucz: null, tj: null },
                zdanie: 'Tablica z liczbami dzielona jest logicznie na dwie tablice: ' +
-                       'posortowaną, złożoną na początku z jednej liczby (' + poczatkowa[0] + '), ' +
+                       'posortowaną, złożoną na początku z jednej liczby (' + z(poczatkowa[0]) + '), ' +
                        'i nieposortowaną, złożoną ' + reszta + '.' };
   var wynik = [stan];
   kroki.forEach(function (krok, numer) {
@@ -57,18 +57,18 @@ export function zbudujStany(kroki) {
       stan.klucz = krok.klucz;
       stan.kluczSkad = stan.skad[p];
       stan.zdanie = 'Przebieg ' + p + ': bierzemy z tablicy nieposortowanej następną liczbę (' +
-                    krok.klucz + ') i odkładamy ją na bok jako klucz.';
+                    z(krok.klucz) + ') i odkładamy ją na bok jako klucz.';
     } else if (krok.rodzaj === rodzaj.porownanie) {
       stan.znak = p;
       stan.porownania++;
-      var poczatek = 'Porównujemy liczbę ' + t[p] + ' z kluczem ' + stan.klucz + ': ';
+      var poczatek = 'Porównujemy liczbę ' + z(t[p]) + ' z kluczem ' + z(stan.klucz) + ': ';
       if (t[p] > stan.klucz) {
-        stan.zdanie = poczatek + t[p] + ' jest większa, więc przesuwamy ją w prawo.';
+        stan.zdanie = poczatek + z(t[p]) + ' jest większa od klucza, więc przesuwamy ją w prawo.';
       } else if (t[p] === stan.klucz) {
         stan.zdanie = poczatek + 'są równe, a równe liczby zachowują swoją kolejność, ' +
                       'więc klucz trafi tuż za nią.';
       } else {
-        stan.zdanie = poczatek + t[p] + ' jest mniejsza, więc klucz trafi tuż za nią.';
+        stan.zdanie = poczatek + z(t[p]) + ' jest mniejsza od klucza, więc klucz trafi tuż za nią.';
       }
     } else if (krok.rodzaj === rodzaj.przesuniecie) {
       stan.skad = stan.skad.slice();
@@ -76,8 +76,8 @@ export function zbudujStany(kroki) {
       stan.luka = p;
       stan.znak = p + 1;
       stan.przesuniecia++;
-      stan.zdanie = 'Przesuwamy liczbę ' + t[p + 1] + ' o jedno miejsce w prawo, na ' + miejsce(p + 1) +
-                    '. Przez chwilę liczba ' + t[p + 1] + ' jest w tablicy dwa razy, a wolne jest teraz ' +
+      stan.zdanie = 'Przesuwamy liczbę ' + z(t[p + 1]) + ' o jedno miejsce w prawo, na ' + miejsce(p + 1) +
+                    '. Przez chwilę liczba ' + z(t[p + 1]) + ' jest w tablicy dwa razy, a wolne jest teraz ' +
                     miejsce(p) + '.';
     } else if (krok.rodzaj === rodzaj.wstawienie) {
       stan.skad = stan.skad.slice();
@@ -91,18 +91,18 @@ export function zbudujStany(kroki) {
       var teraz = ' Tablica posortowana ma teraz ' +
                   ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
       if (p === stan.przebieg) {
-        stan.zdanie = 'Żadna liczba się nie przesunęła: liczba ' + klucz + ' wraca na swoje miejsce, ' +
+        stan.zdanie = 'Żadna liczba się nie przesunęła: liczba ' + z(klucz) + ' wraca na swoje miejsce, ' +
                       'nadpisuje samą siebie i staje się częścią tablicy posortowanej.' + teraz;
       } else if (p === 0) {
-        stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + klucz +
+        stan.zdanie = 'Doszliśmy do początku tablicy: wstawiamy klucz ' + z(klucz) +
                       ' na pierwsze miejsce od lewej.' + teraz;
       } else {
-        stan.zdanie = 'Wstawiamy klucz ' + klucz + ' na wolne miejsce, ' + miejsce(p, true) +
-                      ', tuż za liczbą ' + t[p - 1] + '.' + teraz;
+        stan.zdanie = 'Wstawiamy klucz ' + z(klucz) + ' na wolne miejsce, ' + miejsce(p, true) +
+                      ', tuż za liczbą ' + z(t[p - 1]) + '.' + teraz;
       }
       if (numer === kroki.length - 1) {
-        stan.zdanie += ' To był ostatni przebieg: zewnętrzna pętla przeszła przez tablicę tylko raz ' +
-                       'i cała tablica jest posortowana.';
+        stan.zdanie += ' To był ostatni przebieg: pętla for doszła do końca tablicy, więc cała tablica ' +
+                       'jest posortowana.';
       }
     } else {
       throw new Error('a step of no known kind: ' + krok.rodzaj);
@@ -124,6 +124,11 @@ export function licznik(numer, stany) {
   return 'Krok ' + kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
 }
 
+// The view's sentence where the code stands below the board (a narrow screen), not beside it.
+export function kodPonizej(zdanie) {
+  return zdanie.replace('kodem pokazanym obok', 'kodem pokazanym poniżej');
+}
+
 // The counts so far under the board: "Porównania: 3 · przesunięcia: 2".
 export function zliczenia(stan) {
   return 'Porównania: ' + stan.porownania + ' · przesunięcia: ' + stan.przesuniecia;
@@ -138,9 +143,28 @@ export function czasCzytania(zdanie, tempo) {
 }
 
 // The sentence over the view of a sort (`s`: the page's sort's summary, see
-// web/sortowanie_z_krokami.cpp) whose recorded steps are `kroki`, the sorted list as the
-// program printed it being `wydrukowana`; and whether the steps can be shown.
-export function opis(kroki, s, wydrukowana) {
+// web/program/sortowanie_z_krokami.cpp) whose recorded steps are `kroki`, the sorted list as the
+// program printed it being `wydrukowana`, with first where the program's reading stopped at a
+// number out of range (`przerwanie`, Odczyt.przerwanie, or null); and whether the steps can be
+// shown.
+export function opis(kroki, s, wydrukowana, przerwanie) {
+  var w = opisSortowania(kroki, s, wydrukowana);
+  if (przerwanie) w.zdanie = zdaniePrzerwania(przerwanie) + ' ' + w.zdanie;
+  return w;
+}
+
+// Why the program's list is shorter than the pupil's line, where a number out of range stopped
+// its reading (`przerwanie`, Odczyt.przerwanie): "Program przestał czytać liczby na
+// 99999999999: …". A number of more than 20 characters is cut.
+function zdaniePrzerwania(przerwanie) {
+  var liczba = przerwanie.liczba.length > 20 ? przerwanie.liczba.slice(0, 16) + '…' : przerwanie.liczba;
+  return 'Program przestał czytać liczby na ' + z(liczba) + ', bo ta liczba nie mieści się w zakresie od ' +
+         z(-2147483648) + ' do 2147483647' + (przerwanie.przeczytane === 0 ? ', a przed nią nie było żadnej liczby.'
+    : przerwanie.przeczytane === 1 ? ', więc na liście jest tylko liczba, która stoi przed nią.'
+    : ', więc na liście są tylko liczby, które stoją przed nią.');
+}
+
+function opisSortowania(kroki, s, wydrukowana) {
   if (s.dlugosc === 0) {
     return { widac: false, zdanie: 'Lista jest pusta, więc nie ma czego sortować ani czego pokazać krok po kroku.' };
   }
@@ -158,6 +182,6 @@ export function opis(kroki, s, wydrukowana) {
     return { widac: false, zdanie: 'Zapisane kroki nie kończą się listą, którą wypisał program, więc ich nie pokazujemy.' };
   }
   return { widac: true, zdanie: 'Program posortował Twoje ' + ile(s.dlugosc, 'liczba', 'liczby', 'liczb') +
-           ' kodem, który widać obok: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
+           ' kodem pokazanym obok: wykonał ' + liczby + '. Między krokami przechodzisz przyciskami albo ' +
            'strzałkami ← →.' };
 }

@@ -14,7 +14,7 @@ export var linie = [
   { wciecie: 2, tekst: 'j ← j − 1', wiersz: 'zmniejszenie' },
   { wciecie: 1, tekst: 't[j + 1] ← klucz', wiersz: rodzaj.wstawienie },
   { wciecie: 0, tekst: 'funkcja sortowanie(t):', wiersz: null },
-  { wciecie: 1, tekst: 'n ← liczba elementów t', wiersz: null },
+  { wciecie: 1, tekst: 'n ← liczba elementów tablicy t', wiersz: null },
   { wciecie: 1, tekst: 'dla i od 1 do n − 1:', wiersz: 'petla' },
   { wciecie: 2, tekst: 'wstawKlucz(t, i)', wiersz: 'wywolanie' },
 ];

@@ -26,7 +26,7 @@ export function zbuduj(stany) {
   var k = 1;
   for (var i = 1; i < n; i++) {
     var bezJ = { i: i, j: null, klucz: null, tj: null };
-    linia('petla', 'Pętla for: i = ' + i + ' < ' + n + ', więc zaczyna się przebieg ' + i + '.', bezJ, k - 1);
+    linia('petla', 'Pętla for: i = ' + i + ' < dlugosc = ' + n + ', więc zaczyna się przebieg ' + i + '.', bezJ, k - 1);
     linia('wywolanie', 'Wywołujemy wstawKlucz dla i = ' + i + ': ta funkcja wykona przebieg ' + i + '.', bezJ, k - 1);
     krokPrzebiegu(k++); // the key taken out
     var klucz = poprzedni.zmienne.klucz;
@@ -50,7 +50,7 @@ export function zbuduj(stany) {
     }
     krokPrzebiegu(k++); // the key written
   }
-  linia('petla', 'Pętla for: i = ' + n + ' nie jest mniejsze od ' + n +
+  linia('petla', 'Pętla for: i = ' + n + ' nie jest mniejsze od dlugosc = ' + n +
         ', więc pętla się kończy. Cała tablica jest posortowana.', { i: n, j: null, klucz: null, tj: null }, k - 1);
   return wynik;
 }

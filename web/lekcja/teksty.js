@@ -33,11 +33,13 @@ export function instrukcja(faza, dotyk, zKrokami) {
     return 'Program sortuje Twoją listę; postęp widać pod czarnym polem.' +
            (dotyk ? '' : ' Ctrl+C przerywa lekcję.');
   }
+  // A touch screen's step buttons are a bar at the screen's foot, and it has no arrow keys.
+  var czym = dotyk ? 'przyciskami na dole ekranu' : 'przyciskami albo strzałkami ← →';
   if (faza === 'kroki') {
-    return (zKrokami ? 'Poniżej przejdź sortowanie krok po kroku, przyciskami albo strzałkami ← →. Gdy skończysz, ' +
-            'naciśnij ' : 'Naciśnij ') + enter + ', aby zakończyć lekcję.';
+    return (zKrokami ? 'Poniżej prześledź sortowanie krok po kroku ' + czym + '. Gdy skończysz, naciśnij '
+      : 'Naciśnij ') + enter + ', aby zakończyć lekcję.';
   }
-  return 'Lekcja skończona.' + (zKrokami ? ' Kroki sortowania możesz dalej przeglądać przyciskami albo strzałkami ← →.' : '');
+  return 'Lekcja skończona.' + (zKrokami ? ' Kroki sortowania możesz dalej przeglądać ' + czym + '.' : '');
 }
 
 // A long sort's progress, from the program's worker: `m.klucze` keys taken of a list of

@@ -47,10 +47,10 @@ function narysuj() {
   }
   element('path', { class: 'os', d: 'M' + lewo + ' ' + gora + 'V' + dol + 'H' + prawo }, rysunek);
   element('text', { x: (lewo + prawo) / 2, y: dol + 40, 'text-anchor': 'middle' }, rysunek).textContent =
-    'długość listy (n), skala logarytmiczna';
+    'długość listy n (skala logarytmiczna)';
   var opisOsi = element('text', { x: 16, y: (gora + dol) / 2, 'text-anchor': 'middle',
                                   transform: 'rotate(-90 16 ' + (gora + dol) / 2 + ')' }, rysunek);
-  opisOsi.textContent = 'porównania, skala logarytmiczna';
+  opisOsi.textContent = 'liczba porównań (skala logarytmiczna)';
   var najlepsza = [];
   var najgorsza = [];
   for (var k = 0; k <= 96; k++) {

@@ -1,8 +1,11 @@
 // The section of the steps: shown once a lesson has sorted, with the sentence that introduces the
-// sort; the board and the code only where the steps are shown. Where the board or its step
-// buttons do not fit on the screen under the terminal (a phone), a link under the terminal leads
-// to them.
+// sort (which says "poniżej" of the code where the code stands below the board); the board and
+// the code only where the steps are shown. Where the board or its step buttons do not fit on the
+// screen under the terminal (a phone), a link under the terminal leads to them.
+import { kodPonizej } from '../lekcja/narracja.js';
 import { el } from '../strona/dom.js';
+
+var opis = ''; // the sentence of the sort on show
 
 // Measured without the link, which takes room above them.
 function odnosnik() {
@@ -13,23 +16,35 @@ function odnosnik() {
   link.hidden = dol <= window.innerHeight;
 }
 
-window.addEventListener('scroll', odnosnik, { passive: true });
-el('do-krokow').addEventListener('click', function (z) {
-  z.preventDefault();
-  el('kroki').scrollIntoView({ block: 'start' });
-  el('kroki-plansza').focus({ preventScroll: true });
-});
+// The sentence, as the layout has placed the code: beside the board, or below it.
+function zdanie() {
+  var ponizej = !el('kod').hidden &&
+    el('kod').getBoundingClientRect().top >= el('kroki-widok').getBoundingClientRect().bottom - 1;
+  el('kroki-opis').textContent = ponizej ? kodPonizej(opis) : opis;
+}
 
 export default {
+  podlacz: function () {
+    window.addEventListener('scroll', odnosnik, { passive: true });
+    el('do-krokow').addEventListener('click', function (z) {
+      z.preventDefault();
+      el('kroki').scrollIntoView({ block: 'start' });
+      el('kroki-plansza').focus({ preventScroll: true });
+    });
+  },
   pokaz: function (w) {
-    el('kroki-opis').textContent = w.opis;
+    opis = w.opis;
     el('kroki-widok').hidden = w.stan === null;
     el('kod').hidden = w.stan === null;
     el('kroki').hidden = false;
+    zdanie();
   },
   wyczysc: function () {
     el('kroki').hidden = true;
     el('do-krokow').hidden = true;
   },
-  czcionka: odnosnik,
+  czcionka: function () {
+    if (!el('kroki').hidden) zdanie();
+    odnosnik();
+  },
 };

@@ -1,6 +1,7 @@
 // The board: the learner's list as rows of boxes, the state on show drawn as the program's own
 // insertion sort left the list; in the exercise, the places where the key may land.
 import * as Mowa from '../lekcja/mowa.js';
+import { zMinusem } from '../lekcja/polski.js';
 import { el } from '../strona/dom.js';
 
 var plansza = null;
@@ -30,7 +31,7 @@ function pudelko(wartosc, skad, skala, wysokosc) {
   }
   var w = document.createElement('div');
   w.className = 'wartosc';
-  w.textContent = String(wartosc);
+  w.textContent = zMinusem(wartosc);
   var i = document.createElement('div');
   i.className = 'indeks';
   i.textContent = 'nr ' + (skad + 1);
@@ -201,6 +202,13 @@ export default {
     plansza = el('kroki-plansza');
     odstep = parseFloat(getComputedStyle(plansza).getPropertyValue('--odstep-pudelek'));
     plansza.addEventListener('focusout', function () { if (ostatni !== null) opisz(ostatni); });
+    // Enter on the board goes on from a grade that waits for "Dalej".
+    plansza.addEventListener('keydown', function (z) {
+      if (z.key !== 'Enter' || z.target !== plansza || ostatni === null || ostatni.cwiczenie === null ||
+          !ostatni.cwiczenie.czeka) return;
+      z.preventDefault();
+      widok.przesun(1);
+    });
   },
   narysuj: function (w) {
     ostatni = w;

@@ -9,6 +9,7 @@ export default {
     widok = l;
     el('cwiczenie-przycisk').addEventListener('click', function () { widok.cwiczenie(); });
     el('cwiczenie-znowu').addEventListener('click', function () { widok.zacznijCwiczenie(); });
+    el('cwiczenie-dalej').addEventListener('click', function () { widok.przesun(1); });
   },
   narysuj: function (w) {
     var cw = w.cwiczenie;
@@ -21,6 +22,7 @@ export default {
     el('cwiczenie-wskazowka').hidden = !cw.otwarte;
     el('cwiczenie-wynik').textContent = cw.wynik;
     el('cwiczenie-znowu').hidden = !cw.koniec;
+    el('cwiczenie-dalej').hidden = !cw.czeka;
     // At the end, a button for each pass answered wrongly plays it again.
     if (w.powod === 'koniecCwiczenia' || w.powod === 'pytanie') {
       el('cwiczenie-bledne').replaceChildren.apply(el('cwiczenie-bledne'), cw.bledne.map(function (b) {

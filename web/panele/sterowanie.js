@@ -5,7 +5,7 @@ import { el } from '../strona/dom.js';
 var widok = null;
 
 function ustawienia() {
-  widok.ustaw(Number(el('kroki-tempo').value), el('kroki-przebiegami').checked);
+  widok.ustaw(Number(el('kroki-tempo').value), el('kroki-przebiegami').checked, el('cwiczenie-czekaj').checked);
 }
 
 export default {
@@ -17,6 +17,7 @@ export default {
     el('kroki-graj').addEventListener('click', function () { widok.graj(); });
     el('kroki-tempo').addEventListener('change', ustawienia);
     el('kroki-przebiegami').addEventListener('change', ustawienia);
+    el('cwiczenie-czekaj').addEventListener('change', ustawienia);
     el('kroki-wiersze').addEventListener('change', function () { widok.ustawWiersze(el('kroki-wiersze').checked); });
     el('kroki-rzutnik').addEventListener('change', function () { widok.ustawRzutnik(el('kroki-rzutnik').checked); });
     ustawienia();

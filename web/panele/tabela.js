@@ -1,6 +1,7 @@
 // The table of passes under the view, as a textbook prints it: the list before sorting and after
 // each pass, the pass's key marked and the sorted part shaded, the pass's comparisons and moves; a
 // row clicked shows that pass's end in the view. And the worksheet made from it, for print.
+import { zMinusem } from '../lekcja/polski.js';
 import * as Przebiegi from '../lekcja/przebiegi.js';
 import { el } from '../strona/dom.js';
 
@@ -43,7 +44,7 @@ function tabela(cel, rzedy, o) {
     tr.append(nazwa);
     var pelny = o.wypelnij(numer);
     for (var i = o.od; i < o.doKonca; i++) {
-      var td = komorka('td', pelny ? String(w.tablica[i]) : '', i < w.posortowanych ? 'posortowana' : '');
+      var td = komorka('td', pelny ? zMinusem(w.tablica[i]) : '', i < w.posortowanych ? 'posortowana' : '');
       if (pelny && i === w.klucz) {
         td.classList.add('klucz');
         td.append(komorka('span', ' (klucz)', 'dla-czytnika'));
@@ -73,7 +74,7 @@ function tabeleKarty(cel, rzedy, bloki, wypelnij) {
 function karta(rzedy) {
   var lista = rzedy[0].tablica;
   var kartka = Przebiegi.kartka(lista);
-  el('karta-lista').textContent = lista.join(', ');
+  el('karta-lista').textContent = lista.map(zMinusem).join(', ');
   el('karta-zadanie').textContent = Przebiegi.zadanie(lista.length);
   tabeleKarty(el('karta-siatka'), rzedy, kartka.bloki, function (numer) { return numer === 0; });
   tabeleKarty(el('karta-odpowiedzi'), rzedy, kartka.bloki, function () { return true; });

@@ -8,6 +8,7 @@ import '@xterm/xterm/css/xterm.css';
 import * as KonsolaWejscie from '../konsola/wejscie.js';
 import * as KonsolaWyjscie from '../konsola/wyjscie.js';
 import * as Lekcja from '../lekcja/lekcja.js';
+import * as Odczyt from '../lekcja/odczyt.js';
 import * as Przyklady from '../lekcja/przyklady.js';
 import * as Teksty from '../lekcja/teksty.js';
 import * as Zapis from '../lekcja/zapis.js';
@@ -201,7 +202,7 @@ function zacznijStrone() {
     kolejka.wyczysc();
     // A browser driven by a test or a benchmark keeps every byte for window.lekcja.wyjscie().
     var obecna = biezaca = { zapis: Zapis.nowy(navigator.webdriver === true),
-                             status: null, czytal: false, pokazana: false, proces: { zakoncz: function () {} },
+                             status: null, czytal: false, pokazana: false, wejscie: [], proces: { zakoncz: function () {} },
                              log: KonsolaWyjscie.nowyLog(doLogu, 2000) };
     konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); }, poleLinii.odbij);
     poleLinii.odbij();
@@ -224,7 +225,8 @@ function zacznijStrone() {
     var zapis = obecna.zapis;
     obecna.pokazana = true;
     el('przyklady').hidden = true; // the list has been read
-    widok.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null);
+    widok.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null,
+                Odczyt.przerwanie(Odczyt.ostatniaLinia(obecna.wejscie)));
     instrukcja('kroki');
     kolejka.dopisz(function () { Uklad.pokazWidok(); }); // once the sorted list is drawn
   }
@@ -246,7 +248,10 @@ function zacznijStrone() {
         obecna.czytal = true;
         obecna.log.domknij();
         if (obecna.zapis.sortowanie() !== null && !obecna.pokazana) pokazSortowanie(obecna);
-        jej.czytaj(ile, oddaj);
+        jej.czytaj(ile, function (bajty) {
+          if (obecna.zapis.sortowanie() === null) obecna.wejscie.push(bajty); // the lines before the sort
+          oddaj(bajty);
+        });
       },
       // Once what came before is drawn, for the worker's flow control.
       poNarysowaniu: function (f) { if (obecna === biezaca) kolejka.dopisz(function () { f(); }); },
