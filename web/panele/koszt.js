@@ -3,6 +3,7 @@
 // descending one: n(n − 1)/2); and a table of the same points for screen readers. The counts are
 // those the page's sort reported (web/sortowanie_z_krokami.cpp), for a list of any length.
 import { odmien } from '../lekcja/polski.js';
+import * as Wykres from '../lekcja/wykres.js';
 import { el } from '../strona/dom.js';
 
 var svg = 'http://www.w3.org/2000/svg';
@@ -12,9 +13,6 @@ var liczba = function (x) { return x.toLocaleString('pl-PL'); };
 var naOsi = function (x) {
   return x < 1e5 ? liczba(x) : x.toLocaleString('pl-PL', { notation: 'compact', maximumFractionDigits: 1 });
 };
-var najlepszy = function (n) { return Math.max(0, n - 1); };
-var najgorszy = function (n) { return Math.max(0, n * (n - 1) / 2); };
-
 function element(nazwa, atrybuty, rodzic) {
   var e = document.createElementNS(svg, nazwa);
   Object.keys(atrybuty).forEach(function (a) { e.setAttribute(a, atrybuty[a]); });
@@ -22,44 +20,34 @@ function element(nazwa, atrybuty, rodzic) {
   return e;
 }
 
-// Both axes are logarithmic, from 1 to the power of ten above the longest list and above its
-// worst case, so that a lesson of 10 numbers and one of 10,000 stay apart; comparisons go as
-// 1 + c, which puts a list of one number (no comparison) on the floor.
+// The axes linear or logarithmic, as Wykres.skala chooses for the lessons, with ticks and a
+// faint line across at each tick, the lines of the best and the worst case, and a point a lesson.
 function narysuj() {
   var szer = 900, wys = 280, lewo = 86, prawo = 880, gora = 16, dol = 232;
-  var potega = function (x) { return Math.pow(10, Math.max(1, Math.ceil(Math.log10(x)))); };
-  var nMax = potega(Math.max.apply(null, lekcje.map(function (l) { return Math.max(2, l.n); })));
-  var cMax = potega(1 + najgorszy(Math.max.apply(null, lekcje.map(function (l) { return l.n; }))));
-  var x = function (n) { return (lewo + (prawo - lewo) * Math.log10(Math.max(1, n)) / Math.log10(nMax)).toFixed(1); };
-  var y = function (c) { return (dol - (dol - gora) * Math.log10(1 + c) / Math.log10(cMax)).toFixed(1); };
+  var s = Wykres.skala(lekcje);
+  var x = function (n) { return (lewo + (prawo - lewo) * s.x(n)).toFixed(1); };
+  var y = function (c) { return (dol - (dol - gora) * s.y(c)).toFixed(1); };
   var rysunek = document.createElementNS(svg, 'svg');
   rysunek.setAttribute('viewBox', '0 0 ' + szer + ' ' + wys);
   rysunek.setAttribute('aria-hidden', 'true');
-  // A tick and its label at each power of ten, and a faint line across.
-  for (var n = 1; n <= nMax; n *= 10) {
+  s.tickiN.forEach(function (n) {
     element('path', { class: 'siatka', d: 'M' + x(n) + ' ' + gora + 'V' + dol }, rysunek);
     element('text', { x: x(n), y: dol + 18, 'text-anchor': 'middle' }, rysunek).textContent = naOsi(n);
-  }
-  for (var c = 1; c <= cMax; c *= 10) {
-    var wartosc = c === 1 ? 0 : c;
-    element('path', { class: 'siatka', d: 'M' + lewo + ' ' + y(wartosc) + 'H' + prawo }, rysunek);
-    element('text', { x: lewo - 8, y: Number(y(wartosc)) + 4, 'text-anchor': 'end' }, rysunek).textContent = naOsi(wartosc);
-  }
+  });
+  s.tickiC.forEach(function (c) {
+    element('path', { class: 'siatka', d: 'M' + lewo + ' ' + y(c) + 'H' + prawo }, rysunek);
+    element('text', { x: lewo - 8, y: Number(y(c)) + 4, 'text-anchor': 'end' }, rysunek).textContent = naOsi(c);
+  });
   element('path', { class: 'os', d: 'M' + lewo + ' ' + gora + 'V' + dol + 'H' + prawo }, rysunek);
+  var rodzajOsi = s.logarytmiczna ? ' (skala logarytmiczna)' : '';
   element('text', { x: (lewo + prawo) / 2, y: dol + 40, 'text-anchor': 'middle' }, rysunek).textContent =
-    'długość listy n (skala logarytmiczna)';
+    'długość listy n' + rodzajOsi;
   var opisOsi = element('text', { x: 16, y: (gora + dol) / 2, 'text-anchor': 'middle',
                                   transform: 'rotate(-90 16 ' + (gora + dol) / 2 + ')' }, rysunek);
-  opisOsi.textContent = 'liczba porównań (skala logarytmiczna)';
-  var najlepsza = [];
-  var najgorsza = [];
-  for (var k = 0; k <= 96; k++) {
-    var m = Math.pow(nMax, k / 96);
-    najlepsza.push(x(m) + ' ' + y(najlepszy(m)));
-    if (1 + najgorszy(m) <= cMax) najgorsza.push(x(m) + ' ' + y(najgorszy(m))); // up to the chart's top
-  }
-  element('path', { class: 'najgorszy', d: 'M' + najgorsza.join('L') }, rysunek);
-  element('path', { class: 'najlepszy', d: 'M' + najlepsza.join('L') }, rysunek);
+  opisOsi.textContent = 'liczba porównań' + rodzajOsi;
+  var linia = function (punkty) { return 'M' + punkty.map(function (p) { return x(p[0]) + ' ' + y(p[1]); }).join('L'); };
+  element('path', { class: 'najgorszy', d: linia(s.linie.najgorsza) }, rysunek);
+  element('path', { class: 'najlepszy', d: linia(s.linie.najlepsza) }, rysunek);
   lekcje.forEach(function (l, i) {
     var ostatnia = i === lekcje.length - 1;
     var punkt = element('circle', { class: 'punkt' + (ostatnia ? ' ostatni' : ''), cx: x(l.n), cy: y(l.porownania),
@@ -71,7 +59,7 @@ function narysuj() {
 
   var wiersze = lekcje.map(function (l, i) {
     var tr = document.createElement('tr');
-    [i + 1, l.n, l.porownania, l.przesuniecia, najlepszy(l.n), najgorszy(l.n)].forEach(function (v, j) {
+    [i + 1, l.n, l.porownania, l.przesuniecia, Wykres.najlepszy(l.n), Wykres.najgorszy(l.n)].forEach(function (v, j) {
       var td = document.createElement(j === 0 ? 'th' : 'td');
       if (j === 0) td.scope = 'row';
       td.textContent = liczba(v);
@@ -82,7 +70,10 @@ function narysuj() {
   el('koszt-tabela').tBodies[0].replaceChildren.apply(el('koszt-tabela').tBodies[0], wiersze);
   var ostatnia = lekcje[lekcje.length - 1];
   el('koszt-zdanie').textContent = 'Przesunięć jest zawsze tyle, ile jest par liczb, w których większa ' +
-    'stoi przed mniejszą (to tak zwane inwersje): na ostatniej liście było ich ' + liczba(ostatnia.przesuniecia) + '.';
+    'stoi przed mniejszą (to tak zwane inwersje): na ostatniej liście było ich ' + liczba(ostatnia.przesuniecia) + '.' +
+    (s.logarytmiczna ? ' Osie mają skalę logarytmiczną, bo któraś lista jest dłuższa niż ' + Wykres.NAJDLUZSZA_LINIOWO +
+     ' liczb: każda kreska to dziesięć razy więcej niż poprzednia, a lekcje bez porównań (lista z jedną liczbą) ' +
+     'leżą na samym dole.' : '');
 }
 
 // Each lesson that sorts adds its point, from the page's sort's summary.
