@@ -50,8 +50,20 @@ if [ "${CZYTNIK_ORCA_WLASNA_PRZESTRZEN:-}" != 1 ]; then
         echo "cannot make a PID namespace for Orca with ${przestrzen[*]}: $blad" >&2
         exit 2
     fi
-    CZYTNIK_ORCA_WLASNA_PRZESTRZEN=1 exec "${przestrzen[@]}" bash "$0" "$strona" "$wyniki"
+    CZYTNIK_ORCA_WLASNA_PRZESTRZEN=1 "${przestrzen[@]}" bash "$0" "$strona" "$wyniki" &
+    pid_unshare=$!
+    # unshare ignores SIGINT and SIGTERM while it waits: they go on to the run's process 1, which
+    # then ends as on a failure, its cleanup included.
+    trap 'kill -TERM $(pgrep -P "$pid_unshare") 2>/dev/null || true' INT TERM
+    while :; do
+        status=0
+        wait "$pid_unshare" || status=$?
+        kill -0 "$pid_unshare" 2>/dev/null || exit "$status"
+    done
 fi
+# Process 1 of a namespace gets only the signals it has a handler for.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 katalog=$(mktemp -d /tmp/czytnik.XXXXXX)
 pidy=()
