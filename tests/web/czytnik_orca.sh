@@ -9,9 +9,10 @@
 # PRZEGLADARKA=chromium takes the lesson in Chromium instead (not in CI). Orca's words differ a
 # little there; Chromium gives Orca no line with the cursor at the line's end, so there the
 # cursor goes back a character before "where am I".
-# Run as root on a machine without the packages, it installs them. Every process it starts it
-# ends by its id. Exit status 0: every step was heard; 1: a step was not (the step, and what
-# was said during it, are printed).
+# Run as root on a machine without the packages, it installs them. It runs in a PID namespace of
+# its own (below), and every process it starts it ends by its id. Exit status 0: every step was
+# heard; 1: a step was not (the step, and what was said during it, are printed), or Orca did not
+# start (with Orca's last lines, which say why); 2: missing packages, or no namespace.
 set -euo pipefail
 
 strona=$(realpath "$1")
@@ -34,6 +35,35 @@ if [ ${#brakujace[@]} -gt 0 ]; then
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${brakujace[@]}" </dev/null >/dev/null
 fi
+
+# /usr/bin/orca refuses to start while `pgrep -u UID -x orca` finds another Orca anywhere on the
+# machine ("Inny proces czytnika ekranowego jest już uruchomiony w tej sesji."): a developer's own
+# screen reader, or another run of this test. So the run goes on in a PID namespace of its own,
+# with its own /proc, where this script is process 1 and pgrep finds no process but the run's;
+# Orca starts through its own launcher, the check included. The kernel ends whatever is left in
+# the namespace when process 1 ends, and --kill-child ends process 1 when unshare is killed (by
+# CTest's timeout, say). Without root the namespace needs a user namespace as well.
+if [ "${CZYTNIK_ORCA_WLASNA_PRZESTRZEN:-}" != 1 ]; then
+    przestrzen=(unshare --pid --fork --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || przestrzen+=(--map-current-user)
+    if ! blad=$("${przestrzen[@]}" true 2>&1); then
+        echo "cannot make a PID namespace for Orca with ${przestrzen[*]}: $blad" >&2
+        exit 2
+    fi
+    CZYTNIK_ORCA_WLASNA_PRZESTRZEN=1 "${przestrzen[@]}" bash "$0" "$strona" "$wyniki" &
+    pid_unshare=$!
+    # unshare ignores SIGINT and SIGTERM while it waits: they go on to the run's process 1, which
+    # then ends as on a failure, its cleanup included.
+    trap 'kill -TERM $(pgrep -P "$pid_unshare") 2>/dev/null || true' INT TERM
+    while :; do
+        status=0
+        wait "$pid_unshare" || status=$?
+        kill -0 "$pid_unshare" 2>/dev/null || exit "$status"
+    done
+fi
+# Process 1 of a namespace gets only the signals it has a handler for.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 katalog=$(mktemp -d /tmp/czytnik.XXXXXX)
 pidy=()
@@ -84,13 +114,41 @@ speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" >/dev/null 2>&
 pidy+=($!)
 export GNOME_ACCESSIBILITY=1
 
+: >"$wyniki/powiedziane.txt"
+
+# Orca's launcher names its process "orca" through the module setproctitle where it finds one:
+# given this one, it names it "orca-lekcja", so that an Orca started outside the namespace, which
+# looks for processes named "orca" too (and with --replace kills them), does not see this one.
+mkdir -p "$katalog/python"
+printf '%s\n' '# The name that Orca'"'"'s launcher gives its process, here not "orca".' 'import ctypes' \
+    'def setproctitle(nazwa): ctypes.CDLL(None).prctl(15, b"orca-lekcja", 0, 0, 0)' \
+    >"$katalog/python/setproctitle.py"
 # Orca writes its debug file through Python's buffer, a block at a time, and a line at once only
 # to a terminal: it is given one (script's), whose every write goes to the file at once.
+# The launcher is run by the interpreter its first line names, under a name that is not "orca".
+orca=$(command -v orca)
+tlumacz=$(sed -n '1s/^#![[:space:]]*//p' "$orca")
 mowa=$katalog/orca.log
-script -qfc "orca -d braille -u '$katalog/orca' --debug-file=/dev/stdout" "$mowa" >/dev/null 2>&1 </dev/null &
+script -qfc "PYTHONPATH='$katalog/python' $tlumacz '$orca' -d braille -u '$katalog/orca' --debug-file=/dev/stdout" \
+    "$mowa" >/dev/null 2>&1 </dev/null &
 pidy+=($!)
+pid_orca=
 for _ in $(seq 50); do pid_orca=$(pgrep -P "${pidy[-1]}" || true); [ -n "$pid_orca" ] && break; sleep 0.1; done
 pidy+=("$pid_orca")
+
+# Orca's last lines, when it has ended or never spoke: a refusal to start is among them.
+orca_nie_dziala() {
+    echo "$1; the last lines of Orca's output:" >&2
+    tr -d '\r' <"$mowa" 2>/dev/null | grep -v '^$' | tail -n 12 | sed 's/^/  /' >&2
+    exit 1
+}
+# Orca has started once it says something ("Czytnik ekranowy włączony").
+for _ in $(seq 300); do
+    grep -aq "SPEECH OUTPUT" "$mowa" 2>/dev/null && break
+    { [ -n "$pid_orca" ] && kill -0 "$pid_orca" 2>/dev/null; } || orca_nie_dziala "Orca did not start"
+    sleep 0.2
+done
+grep -aq "SPEECH OUTPUT" "$mowa" 2>/dev/null || orca_nie_dziala "Orca said nothing within 60 s of its start"
 
 # What Orca said from line `od` of its debug file on, an utterance a line: its "SPEECH OUTPUT"
 # lines, each with the indented lines that continue it.
@@ -117,14 +175,12 @@ uslysz() {
     echo "what Orca said:" >&2
     powiedziane "$krok_od" | sed 's/^/  /' >&2
     powiedziane "$krok_od" >>"$wyniki/powiedziane.txt"
+    kill -0 "$pid_orca" 2>/dev/null || orca_nie_dziala "Orca has ended"
     return 1
 }
 # Records what was said in the step, once the speech has settled.
 zapisz() { sleep "${1:-1}"; powiedziane "$krok_od" >>"$wyniki/powiedziane.txt"; }
 klawisz() { xdotool key --delay 120 "$@"; }
-
-: >"$wyniki/powiedziane.txt"
-for _ in $(seq 100); do grep -aq "SPEECH OUTPUT" "$mowa" 2>/dev/null && break; sleep 0.2; done
 
 krok "the page opens: the title, the definition and the prompt"
 przegladarka=${PRZEGLADARKA:-firefox}
