@@ -347,7 +347,10 @@ function przypadki(p, n) {
         ['pusta_linia', ['\r', '\r', '12-3\r', '\r'], 0, 'Gotowe'],
         ['bez_konca_linii', ['5', ctrl('d'), ctrl('d')], 0, 'Gotowe'],
         ['pusta_lista', ['a b\r', '\r'], 0, 'Gotowe', 'Lista jest pusta'],
-        ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe', 'Lista ma jedną liczbę'],
+        // The view says at which number the program stopped reading, and why.
+        ['poza_zakresem', ['1 2147483648 3\r', '\r'], 0, 'Gotowe', 'Program przestał czytać liczby na 2147483648, bo ta ' +
+         'liczba nie mieści się w zakresie od −2147483648 do 2147483647, więc na liście jest tylko liczba, która stoi ' +
+         'przed nią. Lista ma jedną liczbę'],
         ['koniec_wejscia', [ctrl('d')], 1, 'bez wyniku'],
       ];
       // Once as the page runs them, once more with the worker's every write waiting for the
@@ -1206,6 +1209,53 @@ function przypadki(p, n) {
             await p.kliknij('#terminal');
             await wpisz('\r');
             await sprawdzKoniec(`the projector's mode at ${szer} × ${wys}`, 0, 'Gotowe');
+          }
+        }
+      } finally {
+        await p.rozmiar(1300, 900);
+      }
+    } },
+    // The exercise keeps its key and the front place in the window at every question, at a
+    // laptop's window and a Full HD projector's, in the normal and the projector's mode, for 10
+    // and 20 numbers: each question answered at the front, the grade and the pass skipped.
+    { nazwa: 'the key in view at every question', silniki: wszystkie, przebieg: async () => {
+      try {
+        for (const [szer, wys, rzutnik] of [[1366, 657, false], [1366, 657, true], [1920, 969, false], [1920, 969, true]]) {
+          await p.rozmiar(szer, wys);
+          for (const lista of [[57, 12, 93, 45, 8, 71, 36, 99, 24, 63],
+                               [57, 12, 93, 45, 8, 71, 36, 99, 24, 63, 5, 82, 17, 50, 39, 76, 28, 91, 14, 67]]) {
+            await p.otworz(adres);
+            await czekajNaEkran(zacheta);
+            await p.kliknij('#terminal');
+            await wpisz(lista.join(' ') + '\r');
+            await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+            if (rzutnik) await p.kliknij('#kroki-rzutnik');
+            await p.kliknij('#cwiczenie-przycisk');
+            const pytania = [];
+            for (let proba = 0; proba < 200; proba++) {
+              const w = await p.ocen(() => {
+                const c = window.lekcja.widok().cwiczenie;
+                if (c.pytanie === null) return { koniec: document.getElementById('cwiczenie-znowu').hidden === false };
+                const k = document.querySelector('#kroki-plansza .pudelko.klucz').getBoundingClientRect();
+                const m = document.querySelector('#kroki-plansza .miejsce-klucza').getBoundingClientRect();
+                return { pytanie: c.pytanie, gora: k.top, dol: Math.max(k.bottom, m.bottom), gornaMiejsca: m.top, okno: innerHeight };
+              });
+              if (w.koniec) break;
+              if (w.pytanie !== undefined) {
+                pytania.push(w);
+                await p.ocen(() => window.lekcja.odpowiedz(0));
+              }
+              await p.ocen(() => window.lekcja.przejdz(1));
+            }
+            const poza = pytania.filter((w) => Math.min(w.gora, w.gornaMiejsca) < 0 || w.dol > w.okno);
+            if (pytania.length !== lista.length - 1 || poza.length > 0) {
+              blad(`at ${szer} × ${wys}${rzutnik ? ', projector' : ''}, ${lista.length} numbers: ${pytania.length} questions, ` +
+                   `the key or the front place out of the window at ${JSON.stringify(poza)}`);
+            }
+            console.log(`${silnik}: at ${szer} × ${wys}${rzutnik ? ' (projector)' : ''}, ${lista.length} numbers, every question: ` +
+                        `the key's top from ${Math.round(Math.min(...pytania.map((w) => w.gora)))} px, the lowest bottom ` +
+                        `${Math.round(Math.max(...pytania.map((w) => w.dol)))} px`);
+            if (rzutnik) await p.kliknij('#kroki-rzutnik');
           }
         }
       } finally {

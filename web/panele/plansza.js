@@ -3,6 +3,7 @@
 import * as Mowa from '../lekcja/mowa.js';
 import { zMinusem } from '../lekcja/polski.js';
 import { el } from '../strona/dom.js';
+import * as Dotyk from '../strona/dotyk.js';
 
 var plansza = null;
 var odstep = 0; // the boxes' gap, in pixels, as the page's styles set it (--odstep-pudelek)
@@ -186,6 +187,20 @@ function narysuj(w) {
   });
 }
 
+// Scrolls the page as little as brings every one of `elementy` into the window, below its top
+// and above the step bar of a touch screen; where they do not all fit, the first of them in the
+// page (the key, lifted above its row) is kept.
+function pokazCaly(elementy) {
+  if (elementy.length === 0) return;
+  var prostokaty = elementy.map(function (e) { return e.getBoundingClientRect(); });
+  var gora = Math.min.apply(null, prostokaty.map(function (r) { return r.top; })) - 8;
+  var dol = Math.max.apply(null, prostokaty.map(function (r) { return r.bottom; })) + 8;
+  var pasek = el('pasek-krokow');
+  var koniec = Dotyk.aktywny ? pasek.getBoundingClientRect().top : window.innerHeight;
+  if (gora < 0) window.scrollBy(0, gora);
+  else if (dol > koniec) window.scrollBy(0, Math.min(dol - koniec, gora));
+}
+
 function wybrane() { return plansza.querySelector('.miejsce-klucza.wybrane'); }
 
 // Draws `w` anew; the focus stays on the chosen place where it was on a place.
@@ -228,8 +243,9 @@ export default {
     // A step brings the boxes in play into view, as on a phone, where the board is taller than
     // the screen.
     if (w.powod === 'krok' || w.powod === 'pytanie') {
-      var wGrze = plansza.querySelector('[data-znak], .luka');
-      if (wGrze !== null) wGrze.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      // At a question, the key and the front place too, where the pupil starts choosing.
+      pokazCaly(Array.from(plansza.querySelectorAll(w.powod === 'pytanie'
+        ? '.pudelko.klucz, .luka, .miejsce-klucza:first-of-type' : '[data-znak], .luka, .pudelko.klucz')));
     }
     // The focus follows the exercise: to the board at a question, where no place is chosen yet
     // and Enter answers nothing; to the chosen place as the arrows choose (above); to the board
