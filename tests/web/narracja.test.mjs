@@ -83,3 +83,10 @@ test('the pace of reading: a second and 0.3 s a word, times the speed chosen', (
   assert.strictEqual(N.czasCzytania('Porównujemy liczbę 3 z kluczem 1.', 1), 1000 + 6 * 300);
   assert.strictEqual(N.czasCzytania('jedno dwa', 1.5), 2400);
 });
+
+test('the view\'s sentence as the screen has it: the code below the board, and a touch screen\'s buttons', () => {
+  const zdanie = N.opis(kroki([3, 1, 2]), { dlugosc: 3, porownania: 3, przesuniecia: 2, najdluzszaZKrokami: 50 }, [1, 2, 3]).zdanie;
+  assert.strictEqual(N.naEkran(zdanie, false, false), zdanie);
+  assert.match(N.naEkran(zdanie, true, false), /kodem pokazanym poniżej: .* przyciskami albo strzałkami ← →\.$/);
+  assert.match(N.naEkran(zdanie, true, true), /kodem pokazanym poniżej: .* przyciskami na dole ekranu\.$/);
+});

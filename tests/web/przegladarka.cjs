@@ -1363,16 +1363,32 @@ function przypadki(p, n) {
       await n.czekaj('Home away from the field, then a key', async () => (await n.wierszZachety()) === '912ab34', 5);
       await cdp.detach();
 
-      // After the sort a link under the terminal leads to the view, which does not fit beside
-      // it; stepping through a list of 20, the box in play is always on the screen.
+      // As the view first shows, the page scrolls its first row of boxes above the step bar, for
+      // a short list and a long one; the link under the terminal leads to the view where it has
+      // not; stepping through a list of 20, the box in play is always on the screen.
       await t.karta.keyboard.press('Enter');
       await n.czekajNaEkran(zachetaKoncowa);
       await t.karta.keyboard.press('Enter');
       await n.sprawdzKoniec('phone, away from the field', 0, 'Gotowe');
       await n.zacznijOdNowa();
       await t.karta.tap('#wpis');
+      const pierwszyRzad = () => t.ocen(() => {
+        const r = document.querySelector('#kroki-plansza .rzad');
+        return r !== null && r.getBoundingClientRect().top >= 0 &&
+          r.getBoundingClientRect().bottom <= document.getElementById('pasek-krokow').getBoundingClientRect().top;
+      });
+      await t.karta.keyboard.type('5 3 8 1 9 2');
+      await t.karta.keyboard.press('Enter');
+      await n.czekaj('6 numbers: the first row of boxes above the bar as the view shows', pierwszyRzad, 10);
+      await t.karta.keyboard.press('Enter');
+      await n.sprawdzKoniec('phone, 6 numbers', 0, 'Gotowe');
+      await n.zacznijOdNowa();
+      await t.karta.tap('#wpis');
       await t.karta.keyboard.type('7 2 9 4 1 12 5 18 3 11 20 6 15 8 13 10 19 14 17 16');
       await t.karta.keyboard.press('Enter');
+      await n.czekaj('20 numbers: the first row of boxes above the bar as the view shows', pierwszyRzad, 10);
+      // Scrolled back to the terminal, the link leads down to the view again.
+      await t.ocen(() => window.scrollTo(0, 0));
       await n.czekaj('the link to the view on the screen', () => t.ocen(() => {
         const a = document.getElementById('do-krokow');
         const r = a.getBoundingClientRect();

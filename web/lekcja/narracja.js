@@ -124,9 +124,13 @@ export function licznik(numer, stany) {
   return 'Krok ' + kroki + (stan.przebieg > 0 ? ' · przebieg ' + stan.przebieg + ' z ' + przebiegi : '');
 }
 
-// The view's sentence where the code stands below the board (a narrow screen), not beside it.
-export function kodPonizej(zdanie) {
-  return zdanie.replace('kodem pokazanym obok', 'kodem pokazanym poniżej');
+// The view's sentence where the code stands below the board (a narrow screen), not beside it,
+// and on a touch screen (`dotyk`), whose step buttons are a bar at the screen's foot and which
+// has no arrow keys.
+export function naEkran(zdanie, kodPonizej, dotyk) {
+  if (kodPonizej) zdanie = zdanie.replace('kodem pokazanym obok', 'kodem pokazanym poniżej');
+  if (dotyk) zdanie = zdanie.replace('przyciskami albo strzałkami ← →', 'przyciskami na dole ekranu');
+  return zdanie;
 }
 
 // The counts so far under the board: "Porównania: 3 · przesunięcia: 2".

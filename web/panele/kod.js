@@ -1,7 +1,7 @@
 // The code panel: the sort's own lines (made from src/numbers/sortowanie.hpp as the page is
 // built) with their numbers in the file, each function under its name, the observer's calls set
 // apart; or the same sort in a Polish pseudocode (Pseudokod). In both, the line that the state on
-// show has just run is lit.
+// show has just run is lit; in the projector's mode only the rows around it show.
 import { kod } from '#kod-sortowania';
 import * as Pseudokod from '../lekcja/pseudokod.js';
 import { el } from '../strona/dom.js';
@@ -29,16 +29,14 @@ function zapal(wiersze, ktory) {
   });
 }
 
-// Where the code is taller than its box (on a projector), the lit line is scrolled to the
-// box's middle, inside the box alone.
-function naSrodek() {
-  ['kod-linie', 'kod-pseudo'].forEach(function (id) {
-    var pudlo = el(id);
-    var lit = pudlo.querySelector('.biezacy');
-    if (lit === null || pudlo.hidden) return;
-    var o = lit.getBoundingClientRect().top - pudlo.getBoundingClientRect().top;
-    pudlo.scrollTop += o - (pudlo.clientHeight - lit.offsetHeight) / 2;
-  });
+// In the projector's mode the code shows only the rows around the lit line, NA_RZUTNIKU of them,
+// each whole: no box to scroll, no row cut at its edges.
+var NA_RZUTNIKU = 9;
+function okno(pudlo, rzutnik) {
+  var rzedy = Array.from(pudlo.children);
+  var lit = rzedy.findIndex(function (r) { return r.classList.contains('biezacy'); });
+  var od = Math.max(0, Math.min(rzedy.length - NA_RZUTNIKU, lit - Math.floor(NA_RZUTNIKU / 2)));
+  rzedy.forEach(function (r, i) { r.hidden = rzutnik && (i < od || i >= od + NA_RZUTNIKU); });
 }
 
 export default {
@@ -70,7 +68,7 @@ export default {
     el('kod-pseudo').hidden = !w.pseudokod;
     zapal(wierszeKodu, rola === null ? -1 : kod.wiersze[rola]);
     zapal(wierszePseudokodu, rola === null ? -1 : Pseudokod.linie.findIndex(function (l) { return l.wiersz === rola; }));
-    naSrodek();
+    okno(el('kod-linie'), w.rzutnik);
+    okno(el('kod-pseudo'), w.rzutnik);
   },
-  czcionka: naSrodek,
 };

@@ -59,7 +59,7 @@ function gotowe() {
   var piksele = terminal.options.fontSize;
   document.documentElement.style.setProperty('--czcionka-terminala', piksele + 'px');
   poUkladzie(piksele);
-  if (doWidoku) przewinDoWidoku();
+  if (doWidoku) przewinDoWidoku(true);
   doWidoku = false;
 }
 
@@ -107,18 +107,21 @@ export function dopasuj(glebokosc) {
 
 // Where the view's board, step buttons or lit line of code end below the window, the page
 // scrolls as far as they need, but never past the terminal's row with the sorted list's
-// caption: the list, the board, the sentence, the buttons and the line show together. Not on a
-// touch screen, whose buttons are a bar at the screen's foot. After a step too: its sentence may
-// have grown, and the buttons gone below the window.
-export function przewinDoWidoku() {
-  if (document.body.classList.contains('dotyk')) return;
-  var dol = 4 + Math.max.apply(null, ['#kroki-plansza', '#kroki-naprzod', '#kod-linie .biezacy'].map(function (s) {
+// caption: the list, the board, the sentence, the buttons and the line show together. After a
+// step too: its sentence may have grown, and the buttons gone below the window. On a touch
+// screen, whose buttons are a bar at the screen's foot, only as the view first shows
+// (`pierwszy`), as far as the first row of boxes needs to stand above the bar.
+export function przewinDoWidoku(pierwszy) {
+  var dotyk = document.body.classList.contains('dotyk');
+  if (dotyk && !pierwszy) return;
+  var koniecOkna = dotyk ? document.getElementById('pasek-krokow').getBoundingClientRect().top : window.innerHeight;
+  var dol = 4 + Math.max.apply(null, (dotyk ? ['#kroki-plansza .rzad'] : ['#kroki-plansza', '#kroki-naprzod', '#kod-linie .biezacy']).map(function (s) {
     var e = document.querySelector(s);
     return e === null ? 0 : e.getBoundingClientRect().bottom;
   }));
   var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
   var podpisu = ekran.top + (terminal.rows - najmniej()) * (ekran.height / terminal.rows);
-  var o = Math.min(dol - window.innerHeight, podpisu);
+  var o = Math.min(dol - koniecOkna, podpisu);
   if (o >= 1) window.scrollBy(0, Math.floor(o));
 }
 
