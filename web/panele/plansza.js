@@ -122,11 +122,10 @@ function narysuj(w) {
   var rynna = Math.round(1.2 * czcionka);
   var wolne = plansza.clientWidth - 8 - rynna;
   var szerokosc = Math.ceil(Math.max(2.6 * czcionka, najwezszePudelko(t)));
-  // On a projector a short list's boxes share the board's width, up to 8 em each.
+  // A short list's boxes share the board's width, up to 4 em each (on a projector 8 em), so that
+  // a wide window's room beside the code is the board's.
   var rzutnik = w.rzutnik;
-  if (rzutnik) {
-    szerokosc = Math.max(szerokosc, Math.min(8 * czcionka, Math.floor(wolne / t.length) - odstep - obok));
-  }
+  szerokosc = Math.max(szerokosc, Math.min((rzutnik ? 8 : 4) * czcionka, Math.floor(wolne / t.length) - odstep - obok));
   var kolumna = szerokosc + obok;
   var wRzedzie = Math.max(1, Math.floor(wolne / (kolumna + odstep)));
   // Lower bars where the list takes more than one row (on a projector none, and smaller
