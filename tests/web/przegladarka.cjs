@@ -1163,15 +1163,15 @@ function przypadki(p, n) {
         await p.rozmiar(1300, 900);
       }
     } },
-    // The projector's mode, at a Full HD projector's window and at a laptop's: the view's texts
-    // at least 1/36 of the window's height; 6 numbers' boxes across most of the board's width;
-    // for 6, 10 and 20 numbers, at every fifth step, the terminal's row with the sorted list, the
-    // board, the sentence, "Krok naprzód" and the lit line of code on the screen together; the
-    // mode on through "Zacznij od nowa".
+    // The projector's mode, at a Full HD projector's window and at a laptop's (at 150 % too): the
+    // view's texts at least 1/36 of the window's height; 6 numbers' boxes across most of the
+    // board's width; for 6 and 10 numbers at every fifth step and for 20 at every step, the
+    // terminal's row with the sorted list, the board, the sentence, "Krok naprzód" and the lit
+    // line of code on the screen together; the mode on through "Zacznij od nowa".
     { nazwa: "the projector's mode", silniki: wszystkie, przebieg: async () => {
       try {
-        for (const [szer, wys] of [[1920, 969], [1366, 657]]) {
-          await p.rozmiar(szer, wys);
+        for (const [szer, wys, skala] of [[1920, 969], [1366, 657], [1280, 646, 1.5]]) {
+          await p.rozmiar(szer, wys, skala);
           await p.otworz(adres);
           await czekajNaEkran(zacheta);
           for (const lista of [[5, 3, 8, 1, 9, 2], [12, 45, 7, 88, 3, 61, 29, 90, 14, 5],
@@ -1199,13 +1199,15 @@ function przypadki(p, n) {
               });
               if (zajete < 0.75) blad(`at ${szer} × ${wys} 6 boxes take ${zajete.toFixed(2)} of the board's width`);
             }
+            // 20 numbers, whose board takes two rows, at every step; the others at every fifth.
             const kroki = (await p.ocen(() => window.lekcja.widok())).kroki;
-            for (let krok = 5; krok <= kroki; krok += 5) {
-              await p.ocen(() => window.lekcja.przejdz(5));
+            const co = lista.length === 20 ? 1 : 5;
+            for (let krok = co; krok <= kroki; krok += co) {
+              await p.ocen((d) => window.lekcja.przejdz(d), co);
               const e = await p.ocen(naEkranieWidok);
               if (!dobrze(e)) blad(`in the projector's mode at ${szer} × ${wys}, ${lista.length} numbers, step ${krok}: ${JSON.stringify(e)}`);
             }
-            console.log(`${silnik}: the projector's mode at ${szer} × ${wys}, ${lista.length} numbers: "Krok naprzód" ends at ${(await p.ocen(naEkranieWidok)).dolNaprzod} px`);
+            console.log(`${silnik}: the projector's mode at ${szer} × ${wys}${skala && silnik !== 'webkit' ? ` (×${skala})` : ''}, ${lista.length} numbers: "Krok naprzód" ends at ${(await p.ocen(naEkranieWidok)).dolNaprzod} px`);
             await p.kliknij('#terminal');
             await wpisz('\r');
             await sprawdzKoniec(`the projector's mode at ${szer} × ${wys}`, 0, 'Gotowe');
