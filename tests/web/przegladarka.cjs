@@ -1429,6 +1429,33 @@ function przypadki(p, n) {
       const poDotknieciu = await t.ocen(() => window.lekcja.widok().cwiczenie);
       if (poDotknieciu.przebiegi !== 1 || poDotknieciu.pytanie !== null) blad(`phone, a place tapped: ${JSON.stringify(poDotknieciu)}`);
       await t.zrzut(path.join(katalogWynikow, 'telefon-cwiczenie.png'));
+      // Every later question shows the key above the bar, and the front place with it where both
+      // fit; a tap on the front place answers, and "Krok naprzód" goes on from the grade and through the pass.
+      const przyPytaniu = () => t.ocen(() => {
+        const c = window.lekcja.widok().cwiczenie;
+        if (c === null || c.koniec) return { koniec: true };
+        if (c.pytanie === null) return {};
+        const pasek = document.getElementById('pasek-krokow').getBoundingClientRect().top;
+        const k = document.querySelector('#kroki-plansza .pudelko.klucz').getBoundingClientRect();
+        const m = document.querySelector('#kroki-plansza .miejsce-klucza').getBoundingClientRect();
+        // The front place too, where both fit between the screen's top and the bar.
+        const miesciSie = Math.max(k.bottom, m.bottom) - Math.min(k.top, m.top) + 16 <= pasek;
+        const wOknie = (r) => r.top >= 0 && r.bottom <= pasek;
+        return { pytanie: c.pytanie, widac: wOknie(k) && (!miesciSie || wOknie(m)), k: [k.top, k.bottom], m: [m.top, m.bottom], pasek };
+      });
+      let pytan = 1;
+      for (let proba = 0; proba < 400; proba++) {
+        const w = await przyPytaniu();
+        if (w.koniec) break;
+        if (w.pytanie === undefined) {
+          await t.karta.tap('#kroki-naprzod');
+          continue;
+        }
+        pytan++;
+        if (!w.widac) blad(`phone, question ${pytan}: ${JSON.stringify(w)}`);
+        await t.karta.tap('#kroki-plansza button.miejsce-klucza');
+      }
+      if (pytan !== 19) blad(`phone: ${pytan} questions of 19 seen`);
     } },
     // With JavaScript off, and without WebAssembly, the page says so in Polish.
     { nazwa: 'a page that cannot start', silniki: ['chromium'], przebieg: async () => {

@@ -186,18 +186,25 @@ function narysuj(w) {
   });
 }
 
-// Scrolls the page as little as brings every one of `elementy` into the window, below its top
-// and above the step bar of a touch screen; where they do not all fit, the first of them in the
-// page (the key, lifted above its row) is kept.
-function pokazCaly(elementy) {
-  if (elementy.length === 0) return;
-  var prostokaty = elementy.map(function (e) { return e.getBoundingClientRect(); });
-  var gora = Math.min.apply(null, prostokaty.map(function (r) { return r.top; })) - 8;
-  var dol = Math.max.apply(null, prostokaty.map(function (r) { return r.bottom; })) + 8;
-  var pasek = el('pasek-krokow');
-  var koniec = Dotyk.aktywny ? pasek.getBoundingClientRect().top : window.innerHeight;
-  if (gora < 0) window.scrollBy(0, gora);
-  else if (dol > koniec) window.scrollBy(0, Math.min(dol - koniec, gora));
+// Scrolls the page as little as brings `konieczne` into the window, below its top and above the
+// step bar of a touch screen, and with them each of `dodatkowe` in turn that still fits (on a
+// phone a long list's rows may not: the key is what the pupil answers about).
+function pokazCaly(konieczne, dodatkowe) {
+  var koniec = Dotyk.aktywny ? el('pasek-krokow').getBoundingClientRect().top : window.innerHeight;
+  var zakres = function (elementy) {
+    var r = elementy.map(function (e) { return e.getBoundingClientRect(); });
+    return { gora: Math.min.apply(null, r.map(function (x) { return x.top; })) - 8,
+             dol: Math.max.apply(null, r.map(function (x) { return x.bottom; })) + 8 };
+  };
+  if (konieczne.length === 0) return;
+  var widoczne = konieczne;
+  dodatkowe.forEach(function (e) {
+    var z2 = zakres(widoczne.concat([e]));
+    if (z2.dol - z2.gora <= koniec) widoczne = widoczne.concat([e]);
+  });
+  var z = zakres(widoczne);
+  if (z.gora < 0) window.scrollBy(0, z.gora);
+  else if (z.dol > koniec) window.scrollBy(0, Math.min(z.dol - koniec, z.gora));
 }
 
 function wybrane() { return plansza.querySelector('.miejsce-klucza.wybrane'); }
@@ -243,8 +250,9 @@ export default {
     // the screen.
     if (w.powod === 'krok' || w.powod === 'pytanie') {
       // At a question, the key and the front place too, where the pupil starts choosing.
-      pokazCaly(Array.from(plansza.querySelectorAll(w.powod === 'pytanie'
-        ? '.pudelko.klucz, .luka, .miejsce-klucza:first-of-type' : '[data-znak], .luka, .pudelko.klucz')));
+      var wszystkie = function (s) { return Array.from(plansza.querySelectorAll(s)); };
+      if (w.powod === 'pytanie') pokazCaly(wszystkie('.pudelko.klucz'), wszystkie('.miejsce-klucza').slice(0, 1).concat(wszystkie('.luka')));
+      else pokazCaly(wszystkie('[data-znak], .luka, .pudelko.klucz'), []);
     }
     // The focus follows the exercise: to the board at a question, where no place is chosen yet
     // and Enter answers nothing; to the chosen place as the arrows choose (above); to the board
