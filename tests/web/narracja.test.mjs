@@ -27,7 +27,7 @@ test('the states of 3 1 2: the sorted part, the key, and a sentence a step', () 
     'Porównujemy liczbę 3 z kluczem 2: 3 jest większa od klucza, więc przesuwamy ją w prawo.',
     'Przesuwamy liczbę 3 o jedno miejsce w prawo, na trzecie miejsce od lewej. Przez chwilę liczba 3 jest w tablicy dwa razy, a wolne jest teraz drugie miejsce od lewej.',
     'Porównujemy liczbę 1 z kluczem 2: 1 jest mniejsza od klucza, więc klucz trafi tuż za nią.',
-    'Wstawiamy klucz 2 na wolne miejsce, drugie od lewej, tuż za liczbą 1. Tablica posortowana ma teraz 3 elementy. ' +
+    'Wstawiamy klucz 2 na wolne miejsce, drugie od lewej, tuż za liczbą 1. ' +
       'To był ostatni przebieg: pętla for doszła do końca tablicy, więc cała tablica jest posortowana.',
   ]);
   // Each number keeps where it stood in the learner's list, so equal numbers can be told apart.

@@ -88,8 +88,10 @@ export function zbudujStany(kroki) {
       stan.granica = posortowanych;
       stan.klucz = null;
       stan.znak = p;
-      var teraz = ' Tablica posortowana ma teraz ' +
-                  ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
+      // After the last pass the whole list is the sorted part, which its sentence says instead.
+      var teraz = numer === kroki.length - 1
+        ? ' To był ostatni przebieg: pętla for doszła do końca tablicy, więc cała tablica jest posortowana.'
+        : ' Tablica posortowana ma teraz ' + ile(posortowanych, 'element', 'elementy', 'elementów') + '.';
       if (p === stan.przebieg) {
         stan.zdanie = 'Żadna liczba się nie przesunęła: liczba ' + z(klucz) + ' wraca na swoje miejsce, ' +
                       'nadpisuje samą siebie i staje się częścią tablicy posortowanej.' + teraz;
@@ -99,10 +101,6 @@ export function zbudujStany(kroki) {
       } else {
         stan.zdanie = 'Wstawiamy klucz ' + z(klucz) + ' na wolne miejsce, ' + miejsce(p, true) +
                       ', tuż za liczbą ' + z(t[p - 1]) + '.' + teraz;
-      }
-      if (numer === kroki.length - 1) {
-        stan.zdanie += ' To był ostatni przebieg: pętla for doszła do końca tablicy, więc cała tablica ' +
-                       'jest posortowana.';
       }
     } else {
       throw new Error('a step of no known kind: ' + krok.rodzaj);

@@ -109,8 +109,8 @@ export function dopasuj(glebokosc) {
 // scrolls as far as they need, but never past the terminal's row with the sorted list's
 // caption: the list, the board, the sentence, the buttons and the line show together. After a
 // step too: its sentence may have grown, and the buttons gone below the window. On a touch
-// screen, whose buttons are a bar at the screen's foot, only as the view first shows
-// (`pierwszy`), as far as the first row of boxes needs to stand above the bar.
+// screen, whose buttons are a bar at the screen's foot, only as the view first shows or is fitted
+// anew (`pierwszy`), as far as the first row of boxes needs to stand above the bar.
 export function przewinDoWidoku(pierwszy) {
   var dotyk = document.body.classList.contains('dotyk');
   if (dotyk && !pierwszy) return;
@@ -122,7 +122,10 @@ export function przewinDoWidoku(pierwszy) {
   var ekran = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
   var podpisu = ekran.top + (terminal.rows - najmniej()) * (ekran.height / terminal.rows);
   var o = Math.min(dol - koniecOkna, podpisu);
-  if (o >= 1) window.scrollBy(0, Math.floor(o));
+  // As the view shows or its type changes, a page scrolled past the caption (to a setting below)
+  // comes back up, as little as shows the caption's row and the rest together, or the row first.
+  if (pierwszy && podpisu < 0) o = dol - koniecOkna <= podpisu ? Math.max(dol - koniecOkna, Math.min(0, podpisu)) : podpisu;
+  if (o >= 1 || o <= -1) window.scrollBy(0, o > 0 ? Math.floor(o) : Math.ceil(o));
 }
 
 // Fits the page to the view that has just shown or changed its type, and scrolls to it where
