@@ -234,3 +234,43 @@ test('the step limit cuts off an endless run, a wrong version 20 times the progr
     'skończyła: j ciągle równa się 0. Strona przerwała ją po 360 wykonanych wierszach – to 20 razy więcej, niż program ' +
     'potrzebuje na każdą listę tej długości.');
 });
+
+test('the view: the exercise on the lesson\'s list, its verdict said once, the side-by-side runs moved by the steps', async () => {
+  const Lekcja = await import('../../web/lekcja/lekcja.js');
+  const Mowa = await import('../../web/lekcja/mowa.js');
+  const widok = Lekcja.nowa({ ustaw: () => 0, anuluj: () => {} });
+  const powiedziane = [];
+  widok.sluchaj((w) => { const t = Mowa.ogloszenie(w); if (t !== null) powiedziane.push([w.powod, t]); });
+  const lista = [3, 1];
+  widok.pokaz(kroki(lista), { dlugosc: 2, porownania: 1, przesuniecia: 1 }, lista.slice().sort());
+  widok.uzupelnij();
+  let w = widok.widok();
+  assert.deepStrictEqual([w.uzupelnianie.zapis, w.uzupelnianie.poziom, w.uzupelnianie.luki], ['pseudokod', 1, ['warunek', 'porownanie']]);
+  powiedziane.length = 0;
+  const wynik = widok.sprawdzLuki({ warunek: 'j > 0', porownanie: 'klucz ≥ t[j]' });
+  assert.deepStrictEqual([wynik.wynik, wynik.lista], ['nieposortowana', [3, 1]]); // the lesson's list is first of the shortest
+  assert.deepStrictEqual(powiedziane, [['sprawdzenie', 'Lista nieposortowana ' + wynik.zdanie]]);
+  w = widok.widok();
+  assert.strictEqual(w.uzupelnianie.obok.krok, 5);
+  assert.deepStrictEqual([w.mozna.wstecz, w.mozna.naprzod], [true, true]);
+  const krokWidoku = w.krok;
+  widok.przesun(1);
+  w = widok.widok();
+  assert.deepStrictEqual([w.uzupelnianie.obok.krok, w.krok], [6, krokWidoku]);
+  assert.strictEqual(powiedziane[powiedziane.length - 1][1], w.uzupelnianie.obok.zdanie);
+  for (let k = 0; k < 40; k++) widok.przesun(1);
+  w = widok.widok();
+  assert.strictEqual(w.uzupelnianie.obok.krok, w.uzupelnianie.obok.ile - 1);
+  assert.strictEqual(w.mozna.naprzod, false);
+  assert.strictEqual(w.uzupelnianie.obok.twoj, null); // the pupil's version has ended before the program
+  // Mended: "dobrze", nothing side by side, and the steps move the lesson's view again.
+  assert.strictEqual(widok.sprawdzLuki({ warunek: 'j ≥ 0', porownanie: 'klucz ≥ t[j]' }).wynik, 'dobrze');
+  assert.strictEqual(widok.widok().uzupelnianie.obok, null);
+  widok.przesun(1);
+  assert.strictEqual(widok.widok().krok, krokWidoku + 1);
+  // The hook's gaps: a level that has them, the other gaps the program's answers.
+  assert.strictEqual(widok.uzupelnijLuki({ petlaOd: '0' }, 'cpp').wynik, 'inaczej');
+  assert.deepStrictEqual([widok.widok().uzupelnianie.poziom, widok.widok().uzupelnianie.teksty], [4, { petlaOd: '0', petlaDo: 'dlugosc' }]);
+  widok.zacznijCwiczenie();
+  assert.strictEqual(widok.widok().uzupelnianie, null);
+});
