@@ -72,7 +72,7 @@ test('texts that try to run code are "składnia" and run nothing', () => {
   delete globalThis.alert;
   // No text the pupil types is run, put into HTML or made into a pattern, anywhere in the exercise.
   for (const plik of ['web/lekcja/wyrazenia.js', 'web/lekcja/luki.js', 'web/lekcja/wykonanie.js', 'web/lekcja/sprawdzenie.js',
-                      ]) {
+                      'web/panele/uzupelnij.js']) {
     const zrodlo = readFileSync(new URL('../../' + plik, import.meta.url), 'utf8');
     assert.doesNotMatch(zrodlo, /\beval\(|new Function|innerHTML|new RegExp|insertAdjacentHTML/, plik);
   }

@@ -65,6 +65,7 @@ export default {
   },
   narysuj: function (w) {
     var rola = w.wiersz;
+    el('kod').hidden = w.uzupelnianie !== null; // "Uzupełnij kod" shows the code with its gaps in its place
     el('kod-pseudokod').checked = w.pseudokod;
     el('kod-linie').hidden = w.pseudokod;
     el('kod-pseudo').hidden = !w.pseudokod;
