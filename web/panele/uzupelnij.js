@@ -40,7 +40,8 @@ var sekcja = utworz('section', { id: 'uzupelnij', 'aria-labelledby': 'uzupelnij-
     utworz('button', { type: 'submit', id: 'uzupelnij-sprawdz', tekst: 'Sprawdź' }),
   ]),
   utworz('p', { id: 'uzupelnij-wynik', hidden: '' }, [utworz('strong', { id: 'uzupelnij-werdykt' }), ' ', utworz('span', { id: 'uzupelnij-zdanie' })]),
-  utworz('div', { id: 'uzupelnij-obok', hidden: '' }, [
+  // The arrows step both runs here too (data-strzalki: the page's keys, web/strona/strona.js).
+  utworz('div', { id: 'uzupelnij-obok', 'data-strzalki': '', hidden: '' }, [
     utworz('h4', { id: 'uzupelnij-obok-naglowek' }),
     utworz('div', { klasa: 'obok' }, [
       utworz('div', { klasa: 'przebieg-obok', id: 'uzupelnij-twoj' }),
