@@ -274,3 +274,19 @@ test('the view: the exercise on the lesson\'s list, its verdict said once, the s
   widok.zacznijCwiczenie();
   assert.strictEqual(widok.widok().uzupelnianie, null);
 });
+
+test('the side-by-side sentences once a run has ended or stopped', () => {
+  const z = L.zapisKodu('podrecznik');
+  const luki = { warunek: 'j >= -1' };
+  const w = S.sprawdz(luki, 'podrecznik', null);
+  const { twoje, programu } = w.obok;
+  assert.ok(twoje.length < programu.length);
+  assert.strictEqual(w.obok.od, twoje.length - 1); // they part where the pupil's run stops
+  assert.strictEqual(S.zdanieObok(w.obok, twoje.length - 1, z, luki), 'Tu wersje się rozchodzą. Krok ' + twoje.length + '. Twoja wersja sięga po t[−1], ' +
+    'poza tablicę („dopóki j >= -1 oraz t[j] > klucz:”). Program wstawia klucz 1 na t[0] („t[j + 1] ← klucz”).');
+  assert.strictEqual(S.zdanieObok(w.obok, programu.length - 1, z, luki), 'Krok ' + programu.length + '. Twoja wersja zatrzymała się ' +
+    'wcześniej: sięgnęła po t[−1], poza tablicę. Program sprawdza zakres pętli: i = 2 („dla i od 1 do n − 1:”).');
+  const p = S.sprawdz({ petlaOd: '0' }, 'pseudokod', null);
+  assert.strictEqual(S.zdanieObok(p.obok, p.obok.twoje.length - 1, L.zapisKodu('pseudokod'), { petlaOd: '0' }),
+    'Krok 7. Twoja wersja sprawdza zakres pętli: i = 1 („dla i od 0 do n − 1:”). Program już skończył: 7.');
+});

@@ -190,6 +190,10 @@ function obok(t, r, p) {
 export function zdanieObok(o, krok, z, teksty) {
   function opis(stany, kto, wlasne) {
     var s = stany[krok];
+    if (s === undefined && wlasne && o.blad !== null) {
+      return kto + ' zatrzymała się wcześniej: ' + (o.blad.rodzaj === 'poza' ? 'sięgnęła po t[' + zMinusem(o.blad.indeks) + '], poza tablicę.'
+        : 'jej pętla się nie kończyła.');
+    }
     if (s === undefined) {
       var ostatni = stany[stany.length - 1];
       return kto + ' już skończył' + (wlasne ? 'a' : '') + ': ' + lista(ostatni.tablica) + '.';

@@ -83,7 +83,8 @@ function narysujKod(z, luki) {
 }
 
 // One run's side of the side-by-side view: its name, the list with the place read or written
-// marked, the line run and the variables; `s` null once the run has ended at `koniec`.
+// marked, the line run and the variables; `s` null once the run has ended at `koniec`, or stopped
+// at `blad` (Wykonanie.wykonaj's).
 function narysujPrzebieg(pudlo, kto, s, koniec, z, teksty, blad) {
   var stan = s || koniec;
   var rzad = utworz('div', { klasa: 'rzad-obok' }, stan.tablica.map(function (v, k) {
@@ -91,7 +92,8 @@ function narysujPrzebieg(pudlo, kto, s, koniec, z, teksty, blad) {
     if (s !== null && s.gdzie === k) p.setAttribute('data-znak', s.wiersz === 'warunek' ? 'porownanie' : s.wiersz);
     return p;
   }));
-  var wiersz = s === null ? 'koniec: ' + (blad ? 'przerwana' : 'lista ' + stan.tablica.map(zMinusem).join(', '))
+  var wiersz = s === null ? (blad === null ? 'koniec: lista ' + stan.tablica.map(zMinusem).join(', ')
+    : blad.rodzaj === 'poza' ? 'zatrzymana: t[' + zMinusem(blad.indeks) + '] jest poza tablicą' : 'zatrzymana: pętla się nie kończyła')
     : Luki.tekstWiersza(z, s.wiersz === 'porownanie' ? z.wiersze.porownanie : s.wiersz, teksty);
   var zmienne = [['i', stan.i], ['j', stan.j], ['klucz', stan.klucz]].filter(function (p) { return s !== null && p[1] !== null; })
     .map(function (p) { return p[0] + ' = ' + zMinusem(p[1]); }).join(', ');
@@ -157,8 +159,8 @@ export default {
     if (o === null) return;
     sekcja.querySelector('#uzupelnij-obok-naglowek').textContent = 'Lista ' + o.lista.map(zMinusem).join(', ') +
       ': Twoja wersja i program krok po kroku';
-    narysujPrzebieg(sekcja.querySelector('#uzupelnij-twoj'), 'Twoja wersja', o.twoj, o.koniecTwojej, z, uz.teksty, o.blad !== null);
-    narysujPrzebieg(sekcja.querySelector('#uzupelnij-programu'), 'Program', o.programu, o.koniecProgramu, z, {}, false);
+    narysujPrzebieg(sekcja.querySelector('#uzupelnij-twoj'), 'Twoja wersja', o.twoj, o.koniecTwojej, z, uz.teksty, o.blad);
+    narysujPrzebieg(sekcja.querySelector('#uzupelnij-programu'), 'Program', o.programu, o.koniecProgramu, z, {}, null);
     sekcja.querySelector('#uzupelnij-obok-zdanie').textContent = o.zdanie;
     sekcja.querySelector('#uzupelnij-licznik').textContent = 'krok ' + (o.krok + 1) + ' z ' + o.ile;
     sekcja.querySelector('#uzupelnij-wstecz').disabled = !w.mozna.wstecz;
