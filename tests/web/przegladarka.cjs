@@ -404,6 +404,7 @@ function przypadki(p, n) {
       await czekaj('the sentence on a long list', async () => (await widok()).opis.includes('do 50 liczb'), 10);
       const dlugi = await widok();
       if (!/1\s?770 porównań i 1\s?770 przesunięć/.test(dlugi.opis) || dlugi.widac ||
+          !(await p.ocen(() => document.getElementById('kod').hidden)) || // no code panel without steps
           (await p.ocen(() => window.lekcja.kroki().length)) !== 0) {
         blad(`a list of 60 numbers: ${JSON.stringify(dlugi)}`);
       }
