@@ -567,7 +567,7 @@ function przypadki(p, n) {
         await window.lekcja.uzupelnij({ warunek: 'j > -1', petlaDo: 'dlugosc' }, 'cpp'),
         await window.lekcja.uzupelnij({ porownanie: 'alert(1)' }, 'podrecznik')]);
       if (hak[0].wynik !== 'niestabilna' || hak[0].lista.join(' ') !== '2 1 2 1' || hak[1].wynik !== 'dobrze' || hak[1].lista !== null ||
-          hak[2].wynik !== 'składnia' || !hak[2].zdanie.includes('Nie znam nazwy „alert”')) {
+          hak[2].wynik !== 'składnia' || !hak[2].zdanie.includes('nie znam nazwy „alert”')) {
         blad(`window.lekcja.uzupelnij: ${JSON.stringify(hak)}`);
       }
       await p.kliknij('#uzupelnij-przycisk');

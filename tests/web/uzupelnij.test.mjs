@@ -53,7 +53,7 @@ test('a text that is no expression: a Polish sentence that points at the place',
     assert.throws(() => W.czytaj(tekst, wszystkie), (e) => e.zdanie === zdanie, tekst);
   }
   assert.throws(() => W.czytaj('j - 1', ['i', 'n', 't']),
-                (e) => e.zdanie === 'W tym wierszu nie ma jeszcze „j” (1. znak). Tu można użyć: i, n, t[…].');
+                (e) => e.zdanie === 'W tym wierszu nie ma jeszcze zmiennej „j” (1. znak). Tu można użyć: i, n, t[…].');
 });
 
 test('texts that try to run code are "składnia" and run nothing', () => {
@@ -65,7 +65,7 @@ test('texts that try to run code are "składnia" and run nothing', () => {
       const w = S.sprawdz({ [klucz]: tekst }, 'pseudokod', [3, 1, 2]);
       assert.strictEqual(w.wynik, 'składnia', tekst);
       assert.strictEqual(w.luka, klucz);
-      assert.match(w.zdanie, /^Luka w wierszu „.*”: (Nie znam nazwy|W tym wierszu nie ma jeszcze|Nie rozumiem|Wyrażenie skończyło się)/, tekst);
+      assert.match(w.zdanie, /^Luka w wierszu „.*”: (nie znam nazwy|w tym wierszu nie ma jeszcze|nie rozumiem|wyrażenie skończyło się)/, tekst);
     }
   }
   assert.strictEqual(uruchomiono, false);
@@ -201,7 +201,8 @@ test('the sentences of the verdicts', () => {
     'zamieniły się miejscami, a równe liczby mają zostać w swojej kolejności.');
   assert.strictEqual(zdanie({ petlaOd: '0' }), 'Lista 7 wyszła posortowana, ale inaczej niż w programie: ' +
     'Twoja wersja wykonała 1 przebieg, a program 0 przebiegów.');
-  assert.strictEqual(zdanie({ warunek: 'j ≥ 0 #' }), 'Luka w wierszu „dopóki …:”: Nie rozumiem „#” – 7. znak.');
+  assert.strictEqual(zdanie({ warunek: 'j ≥ 0 #' }), 'Luka w wierszu „dopóki …:”: nie rozumiem „#” – 7. znak.');
+  assert.strictEqual(zdanie({ porownanie: ' ' }), 'Luka w wierszu „jeśli …, to przerwij pętlę” jest pusta: wpisz w nią wyrażenie.');
   assert.strictEqual(zdanie({ warunek: 'j + 1' }), 'Luka w wierszu „dopóki …:”: tu potrzebny jest warunek, prawdziwy albo fałszywy, a „j + 1” to liczba.');
   assert.strictEqual(zdanie({}, 'cpp'), 'Twoja wersja sortuje tak samo jak program: na każdej z 7 list wykonała te same ' +
     'porównania i przesunięcia, a równe liczby zostały w swojej kolejności.');

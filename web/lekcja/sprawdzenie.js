@@ -41,12 +41,15 @@ export function czytajLuki(z, teksty) {
   for (var k = 0; k < porzadek.length; k++) {
     var klucz = porzadek[k];
     var tekst = Object.prototype.hasOwnProperty.call(teksty, klucz) ? String(teksty[klucz]) : z.odpowiedzi[klucz];
-    var gdzie = 'Luka w wierszu „' + Luki.tekstWiersza(z, Luki.wierszLuki(klucz), teksty, [klucz]) + '”: ';
+    var wiersz = 'Luka w wierszu „' + Luki.tekstWiersza(z, Luki.wierszLuki(klucz), teksty, [klucz]) + '”';
+    var gdzie = wiersz + ': ';
+    if (tekst.trim() === '') return { blad: { klucz: klucz, zdanie: wiersz + ' jest pusta: wpisz w nią wyrażenie.' } };
     try {
       var w = Wyrazenia.czytaj(tekst, z.znane[klucz]);
     } catch (e) {
       if (e.zdanie === undefined) throw e;
-      return { blad: { klucz: klucz, zdanie: gdzie + e.zdanie } };
+      // The parser's sentence after a colon, from a small letter.
+      return { blad: { klucz: klucz, zdanie: gdzie + e.zdanie[0].toLowerCase() + e.zdanie.slice(1) } };
     }
     var potrzebny = klucz === 'warunek' || klucz === rodzaj.porownanie ? 'warunek' : 'liczba';
     if (w.typ !== potrzebny) {

@@ -207,7 +207,7 @@ export function czytaj(tekst, znane) {
     if (znane.indexOf(b.wartosc) < 0) {
       var spis = znane.map(function (z) { return z === 't' ? 't[…]' : z; }).join(', ');
       if (nazwy.indexOf(b.wartosc) >= 0 && b.wartosc !== 'dlugosc') {
-        throw blad('W tym wierszu nie ma jeszcze „' + b.wartosc + '” (' + znak(b.od) + '). Tu można użyć: ' + spis + '.', b.od);
+        throw blad('W tym wierszu nie ma jeszcze zmiennej „' + b.wartosc + '” (' + znak(b.od) + '). Tu można użyć: ' + spis + '.', b.od);
       }
       throw blad('Nie znam nazwy „' + b.wartosc + '” (' + znak(b.od) + '). Tu można użyć: ' + spis + '.', b.od);
     }
