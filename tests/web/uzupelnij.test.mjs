@@ -219,7 +219,7 @@ test('the step limit cuts off an endless run, a wrong version 20 times the progr
   for (const n of [2, 8, 50]) {
     const lista = Array.from({ length: n }, (_, k) => n - k);
     const program = X.wykonaj(z, S.czytajLuki(z, {}).drzewa, lista);
-    assert.ok(program.stany.length <= 2 * n * n + 4 * n + 2 && program.blad === null);
+    assert.ok(program.stany.length === 2 * n * n + 4 * n - 5 && program.blad === null); // the longest run of n numbers
     const r = X.wykonaj(z, drzewa, lista);
     assert.strictEqual(r.blad.rodzaj, 'limit');
     assert.strictEqual(r.stany.length, X.limitKrokow(n) + 1);
@@ -230,10 +230,10 @@ test('the step limit cuts off an endless run, a wrong version 20 times the progr
   assert.strictEqual(w.wynik, 'poza tablicą'); // t[j + 1] at i = n
   const w2 = S.sprawdz({ klucz: 'n', petlaDo: 'n * 1000', wstawienie: '0', poczatekJ: '0 - 1' }, 'pseudokod', null);
   assert.strictEqual(w2.wynik, 'bez końca');
-  assert.match(w2.zdanie, /^Na liście 7 pętla „dla i od 1 do n \* 1000:” się nie skończyła: i rośnie: 1, 2, 3, 4 i tak dalej\. Strona przerwała ją po 160 wykonanych wierszach – to 20 razy więcej, niż program potrzebuje na każdą listę tej długości\.$/);
+  assert.match(w2.zdanie, /^Na liście 7 pętla „dla i od 1 do n \* 1000:” się nie skończyła: i rośnie: 1, 2, 3, 4 i tak dalej\. Strona przerwała ją po 160 wykonanych wierszach – to ponad 20 razy więcej, niż program potrzebuje na jakąkolwiek listę tej długości\.$/);
   assert.strictEqual(S.sprawdz({ zmniejszenie: 'j' }, 'pseudokod', null).zdanie, 'Na liście 2, 1 pętla „dopóki j ≥ 0:” się nie ' +
-    'skończyła: j ciągle równa się 0. Strona przerwała ją po 360 wykonanych wierszach – to 20 razy więcej, niż program ' +
-    'potrzebuje na każdą listę tej długości.');
+    'skończyła: j ciągle równa się 0. Strona przerwała ją po 360 wykonanych wierszach – to ponad 20 razy więcej, niż ' +
+    'program potrzebuje na jakąkolwiek listę tej długości.');
 });
 
 test('the view: the exercise on the lesson\'s list, its verdict said once, the side-by-side runs moved by the steps', async () => {

@@ -136,7 +136,7 @@ function zdanie(v, t, r, p, z, teksty) {
     return naLiscie + 'pętla „' + Luki.tekstWiersza(z, zewnetrzna ? 'petla' : 'warunek', teksty) + '” się nie skończyła: ' +
            ruch(zewnetrzna ? 'i' : 'j', r.blad.wartosci) + '. Strona przerwała ją po ' +
            ile(r.stany.length - 1, 'wykonanym wierszu', 'wykonanych wierszach', 'wykonanych wierszach') +
-           ' – to 20 razy więcej, niż program potrzebuje na każdą listę tej długości.';
+           ' – to ponad 20 razy więcej, niż program potrzebuje na jakąkolwiek listę tej długości.';
   }
   if (v === 'nieposortowana') {
     var wynik = r.tablica.map(function (e) { return e.v; });

@@ -4,9 +4,10 @@
 import { rodzaj } from '#kod-sortowania';
 import * as Wyrazenia from './wyrazenia.js';
 
-// The lines a run of a list of `n` numbers may take before it counts as endless: the program
-// takes at most 2n² + 4n + 2 (a descending list), so that a finite wrong version is cut off
-// only where it runs 20 times longer than the program ever would.
+// The lines a run of a list of `n` numbers may take before it counts as endless: 20 times
+// 2n² + 4n + 2, where the program runs at most 2n² + 4n − 5 (a descending list, n ≥ 1; 1 line
+// for an empty list), so that a version is cut off only where it runs over 20 times longer
+// than the program ever would on a list of that length.
 export function limitKrokow(n) {
   return 20 * (2 * n * n + 4 * n + 2);
 }
