@@ -538,7 +538,7 @@ function przypadki(p, n) {
       const zle = await stan();
       const zdanie = 'Z listy 2, 1 Twoja wersja zrobiła 2, 1, a posortowana lista to 1, 2. ' +
                      'W przebiegu 1 (i = 1) program porównuje klucz z t[0], a Twoja wersja – nie.';
-      if (zle.werdykt !== 'Lista nieposortowana' || zle.zdanie !== zdanie || zle.mowa !== `Lista nieposortowana ${zdanie}` ||
+      if (zle.werdykt !== 'Lista nieposortowana' || zle.zdanie !== zdanie || zle.mowa !== `Lista nieposortowana. ${zdanie}` ||
           zle.obok !== 'Lista 2, 1: Twoja wersja i program krok po kroku' || zle.licznik !== 'krok 6 z 11' ||
           !zle.obokZdanie.startsWith('Tu wersje się rozchodzą. Krok 6. Twoja wersja wstawia klucz 1 na t[1]')) {
         blad(`j > 0, checked: ${JSON.stringify(zle)}`);

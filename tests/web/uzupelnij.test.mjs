@@ -250,7 +250,7 @@ test('the view: the exercise on the lesson\'s list, its verdict said once, the s
   powiedziane.length = 0;
   const wynik = widok.sprawdzLuki({ warunek: 'j > 0', porownanie: 'klucz ≥ t[j]' });
   assert.deepStrictEqual([wynik.wynik, wynik.lista], ['nieposortowana', [3, 1]]); // the lesson's list is first of the shortest
-  assert.deepStrictEqual(powiedziane, [['sprawdzenie', 'Lista nieposortowana ' + wynik.zdanie]]);
+  assert.deepStrictEqual(powiedziane, [['sprawdzenie', 'Lista nieposortowana. ' + wynik.zdanie]]);
   w = widok.widok();
   assert.strictEqual(w.uzupelnianie.obok.krok, 5);
   assert.deepStrictEqual([w.mozna.wstecz, w.mozna.naprzod], [true, true]);

@@ -80,8 +80,8 @@ function zapis(linie, odpowiedzi, mapa, opcje) {
 var wlasne = Object.fromEntries(klucze.map(function (k) { return [k, wierszLuki(k)]; }));
 
 var pseudokod = zapis(Pseudokod.linie, {
-  petlaOd: '1', petlaDo: 'n − 1', klucz: 't[i]', poczatekJ: 'i − 1', warunek: 'j ≥ 0',
-  porownanie: 'klucz ≥ t[j]', przesuniecie: 'j + 1', zmniejszenie: 'j − 1', wstawienie: 'j + 1',
+  petlaOd: '1', petlaDo: 'n − 1', [rodzaj.klucz]: 't[i]', poczatekJ: 'i − 1', warunek: 'j ≥ 0',
+  [rodzaj.porownanie]: 'klucz ≥ t[j]', [rodzaj.przesuniecie]: 'j + 1', zmniejszenie: 'j − 1', [rodzaj.wstawienie]: 'j + 1',
 }, wlasne, { nazwa: 'pseudokod', doWlacznie: true, porownaniePrzerywa: true });
 
 // The program's own lines, without the observer's calls, each function under its name. Its
@@ -100,8 +100,8 @@ kod.linie.forEach(function (linia, i) {
   liniePrzebiegu.push({ wciecie: wciecie, tekst: tekst, wiersz: wiersz });
 });
 var cpp = zapis(liniePrzebiegu, {
-  petlaOd: '1', petlaDo: 'dlugosc', klucz: 't[i]', poczatekJ: 'i - 1', warunek: 'j >= 0',
-  porownanie: '!(klucz < t[j])', przesuniecie: 'j + 1', zmniejszenie: 'j - 1', wstawienie: 'j + 1',
+  petlaOd: '1', petlaDo: 'dlugosc', [rodzaj.klucz]: 't[i]', poczatekJ: 'i - 1', warunek: 'j >= 0',
+  [rodzaj.porownanie]: '!(klucz < t[j])', [rodzaj.przesuniecie]: 'j + 1', zmniejszenie: 'j - 1', [rodzaj.wstawienie]: 'j + 1',
 }, wlasne, { nazwa: 'C++', zDlugoscia: true, doWlacznie: false, porownaniePrzerywa: true });
 
 // The textbook's inner loop: the comparison is the condition's second half, so it stands in the
@@ -109,8 +109,8 @@ var cpp = zapis(liniePrzebiegu, {
 var liniePodrecznika = Pseudokod.linie.filter(function (l) { return l.wiersz !== rodzaj.porownanie; }).map(function (l) {
   return l.wiersz === 'warunek' ? Object.assign({}, l, { tekst: 'dopóki j ≥ 0 oraz t[j] > klucz:' }) : l;
 });
-var podrecznik = zapis(liniePodrecznika, Object.assign({}, pseudokod.odpowiedzi, { porownanie: 't[j] > klucz' }),
-                       Object.assign({}, wlasne, { porownanie: 'warunek' }),
+var podrecznik = zapis(liniePodrecznika, Object.assign({}, pseudokod.odpowiedzi, { [rodzaj.porownanie]: 't[j] > klucz' }),
+                       Object.assign({}, wlasne, { [rodzaj.porownanie]: 'warunek' }),
                        { nazwa: 'pseudokod z podręcznika', doWlacznie: true, porownaniePrzerywa: false });
 
 export var zapisy = { pseudokod: pseudokod, cpp: cpp, podrecznik: podrecznik };

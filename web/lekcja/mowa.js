@@ -19,7 +19,7 @@ function naGlos(tekst) {
 export function ogloszenie(w) {
   var cw = w.cwiczenie;
   var uz = w.uzupelnianie;
-  if (w.powod === 'sprawdzenie') return uz.wynik.nazwa + ' ' + uz.wynik.zdanie;
+  if (w.powod === 'sprawdzenie') return uz.wynik.nazwa + (uz.wynik.wynik === 'dobrze' ? ' ' : '. ') + uz.wynik.zdanie;
   if (w.powod === 'obok') return uz.obok.zdanie;
   if (w.powod === 'pokaz') return w.pokazany ? 'Sortowanie krok po kroku. ' + naGlos(w.opis) : null;
   if (w.powod === 'krok') return w.stan === null || (cw !== null && !cw.koniec) ? null : w.stan.zdanie;

@@ -3,6 +3,7 @@
 // field); the verdict with its sentence (which a screen reader hears from the view's live
 // region); and, for a wrong answer, the failing list run by the pupil's version and by the
 // program side by side, a step at a time, from the first step where they part.
+import { rodzaj } from '#kod-sortowania';
 import * as Luki from '../lekcja/luki.js';
 import { zMinusem } from '../lekcja/polski.js';
 import { el } from '../strona/dom.js';
@@ -34,7 +35,7 @@ var sekcja = utworz('section', { id: 'uzupelnij', 'aria-labelledby': 'uzupelnij-
     wybor('uzupelnij-poziom', 'Poziom:', Luki.poziomy.map(function (p, k) { return [String(k + 1), (k + 1) + ': ' + p.nazwa]; })),
     wybor('uzupelnij-zapis', 'Zapis:', [['pseudokod', 'pseudokod'], ['cpp', 'C++'], ['podrecznik', 'pseudokod z podręcznika']]))),
   utworz('p', { klasa: 'wskazowka', tekst: 'Wpisz w puste pola brakujące fragmenty algorytmu. Tab przechodzi do następnego ' +
-    'pola, Enter sprawdza. Strona wykona Twoją wersję na liście z lekcji i na kilku innych listach, tak jak wykonuje ją program.' }),
+    'pola, Enter sprawdza. Strona wykona Twoją wersję na liście z lekcji i na sześciu innych i porówna ją z programem.' }),
   utworz('form', { id: 'uzupelnij-formularz', autocomplete: 'off' }, [
     utworz('div', { id: 'uzupelnij-kod', role: 'group', 'aria-label': 'Kod z lukami' }),
     utworz('button', { type: 'submit', id: 'uzupelnij-sprawdz', tekst: 'Sprawdź' }),
@@ -89,12 +90,12 @@ function narysujPrzebieg(pudlo, kto, s, koniec, z, teksty, blad) {
   var stan = s || koniec;
   var rzad = utworz('div', { klasa: 'rzad-obok' }, stan.tablica.map(function (v, k) {
     var p = utworz('div', { klasa: 'pudelko' }, [utworz('span', { klasa: 'wartosc', tekst: zMinusem(v) }), utworz('span', { klasa: 'indeks', tekst: 't[' + k + ']' })]);
-    if (s !== null && s.gdzie === k) p.setAttribute('data-znak', s.wiersz === 'warunek' ? 'porownanie' : s.wiersz);
+    if (s !== null && s.gdzie === k) p.setAttribute('data-znak', s.wiersz); // a comparison's, a move's or a write's mark
     return p;
   }));
   var wiersz = s === null ? (blad === null ? 'koniec: lista ' + stan.tablica.map(zMinusem).join(', ')
     : blad.rodzaj === 'poza' ? 'zatrzymana: t[' + zMinusem(blad.indeks) + '] jest poza tablicą' : 'zatrzymana: pętla się nie kończyła')
-    : Luki.tekstWiersza(z, s.wiersz === 'porownanie' ? z.wiersze.porownanie : s.wiersz, teksty);
+    : Luki.tekstWiersza(z, s.wiersz === rodzaj.porownanie ? z.wiersze[rodzaj.porownanie] : s.wiersz, teksty);
   var zmienne = [['i', stan.i], ['j', stan.j], ['klucz', stan.klucz]].filter(function (p) { return s !== null && p[1] !== null; })
     .map(function (p) { return p[0] + ' = ' + zMinusem(p[1]); }).join(', ');
   pudlo.replaceChildren(utworz('h5', { tekst: kto }), rzad,
