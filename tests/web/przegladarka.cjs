@@ -407,6 +407,7 @@ function przypadki(p, n) {
       await czekaj('the sentence on a long list', async () => (await widok()).opis.includes('do 50 liczb'), 10);
       const dlugi = await widok();
       if (!/1\s?770 porównań i 1\s?770 przesunięć/.test(dlugi.opis) || dlugi.widac ||
+          !(await p.ocen(() => document.getElementById('kod').hidden)) || // no code panel without steps
           (await p.ocen(() => window.lekcja.kroki().length)) !== 0) {
         blad(`a list of 60 numbers: ${JSON.stringify(dlugi)}`);
       }
@@ -515,6 +516,80 @@ function przypadki(p, n) {
       await p.kliknij('#terminal');
       await wpisz('\r');
       await sprawdzKoniec('the exercise', 0, 'Gotowe');
+    } },
+    // "Uzupełnij kod" on 3 1 2 by keys alone: level 1 filled wrongly (j > 0), its verdict said
+    // once, the two runs side by side from the step where they part, moved by the step button and
+    // the arrows; mended, "Dobrze!"; the hook in the other forms.
+    { nazwa: 'Uzupełnij kod', silniki: wszystkie, przebieg: async () => {
+      await p.kliknij('#terminal');
+      await wpisz('3 1 2\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      await p.kliknij('#uzupelnij-przycisk');
+      const stan = () => p.ocen(() => {
+        const el = (id) => document.getElementById(id);
+        return {
+          kod: el('kod').hidden, sekcja: el('uzupelnij').hidden, krok: window.lekcja.widok().krok,
+          pola: Array.from(document.querySelectorAll('#uzupelnij-kod input')).map((e) => e.getAttribute('aria-label')),
+          fokus: document.activeElement.id || document.activeElement.getAttribute('aria-label'),
+          werdykt: el('uzupelnij-wynik').hidden ? null : el('uzupelnij-werdykt').textContent,
+          zdanie: el('uzupelnij-zdanie').textContent, mowa: el('ogloszenia').textContent,
+          obok: el('uzupelnij-obok').hidden ? null : el('uzupelnij-obok-naglowek').textContent,
+          licznik: el('uzupelnij-licznik').textContent, obokZdanie: el('uzupelnij-obok-zdanie').textContent,
+        };
+      });
+      const pierwszy = await stan();
+      if (!pierwszy.kod || pierwszy.sekcja || pierwszy.pola.join('|') !== 'luka w wierszu: dopóki …:|luka w wierszu: jeśli …, to przerwij pętlę') {
+        blad(`Uzupełnij kod at level 1: ${JSON.stringify(pierwszy)}`);
+      }
+      // Tab from the button reaches the fields through the level's and the form's lists.
+      await p.ocen(() => document.getElementById('uzupelnij-zapis').focus());
+      await p.klawisz('Tab');
+      await wpisz('j > 0');
+      await p.klawisz('Tab');
+      await wpisz('klucz >= t[j]');
+      await p.klawisz('Enter');
+      await czekaj('the verdict', async () => (await stan()).werdykt !== null, 10);
+      const zle = await stan();
+      const zdanie = 'Z listy 2, 1 Twoja wersja zrobiła 2, 1, a posortowana lista to 1, 2. ' +
+                     'W przebiegu 1 (i = 1) program porównuje klucz z t[0], a Twoja wersja – nie.';
+      if (zle.werdykt !== 'Lista nieposortowana' || zle.zdanie !== zdanie || zle.mowa !== `Lista nieposortowana. ${zdanie}` ||
+          zle.obok !== 'Lista 2, 1: Twoja wersja i program krok po kroku' || zle.licznik !== 'krok 6 z 11' ||
+          !zle.obokZdanie.startsWith('Tu wersje się rozchodzą. Krok 6. Twoja wersja wstawia klucz 1 na t[1]')) {
+        blad(`j > 0, checked: ${JSON.stringify(zle)}`);
+      }
+      await p.ocen(() => document.getElementById('uzupelnij').scrollIntoView());
+      await sprawdzDostepnosc(p, "at Uzupełnij kod's verdict");
+      await p.zrzut(path.join(katalogWynikow, `uzupelnij-${silnik}.png`));
+      // The step button and the arrows move both runs, the lesson's view stays.
+      await p.kliknij('#kroki-naprzod');
+      await p.ocen(() => document.getElementById('uzupelnij-naprzod').focus());
+      await p.klawisz('ArrowRight');
+      const dalej = await stan();
+      if (dalej.licznik !== 'krok 8 z 11' || dalej.krok !== zle.krok || dalej.mowa !== dalej.obokZdanie) blad(`the runs stepped: ${JSON.stringify(dalej)}`);
+      // Mended by keys: back to the first field, its text rubbed out and typed again.
+      await p.ocen(() => document.getElementById('uzupelnij-sprawdz').focus());
+      await p.klawisz('Tab', ['Shift']);
+      await p.klawisz('Tab', ['Shift']);
+      await p.klawisz('End');
+      for (let k = 0; k < 5; k++) await p.klawisz('Backspace');
+      await wpisz('0 <= j');
+      await p.klawisz('Enter');
+      await czekaj('the verdict of the mended gaps', async () => (await stan()).werdykt === 'Dobrze!', 10);
+      const dobrze = await stan();
+      if (dobrze.obok !== null || !dobrze.mowa.startsWith('Dobrze! Twoja wersja sortuje tak samo jak program')) blad(`mended: ${JSON.stringify(dobrze)}`);
+      const hak = await p.ocen(async () => [await window.lekcja.uzupelnij({ porownanie: 'klucz > t[j]' }),
+        await window.lekcja.uzupelnij({ warunek: 'j > -1', petlaDo: 'dlugosc' }, 'cpp'),
+        await window.lekcja.uzupelnij({ porownanie: 'alert(1)' }, 'podrecznik')]);
+      if (hak[0].wynik !== 'niestabilna' || hak[0].lista.join(' ') !== '2 1 2 1' || hak[1].wynik !== 'dobrze' || hak[1].lista !== null ||
+          hak[2].wynik !== 'składnia' || !hak[2].zdanie.includes('nie znam nazwy „alert”')) {
+        blad(`window.lekcja.uzupelnij: ${JSON.stringify(hak)}`);
+      }
+      await p.kliknij('#uzupelnij-przycisk');
+      const koniec = await stan();
+      if (koniec.kod || !koniec.sekcja) blad(`Uzupełnij kod ended: ${JSON.stringify(koniec)}`);
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await sprawdzKoniec('Uzupełnij kod', 0, 'Gotowe');
     } },
     // Keys as in a page: Tab leaves the terminal, and the line keeps what was typed; once the
     // view shows, the arrows step it from the terminal; the instruction says what to do now.

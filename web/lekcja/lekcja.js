@@ -1,12 +1,14 @@
 // The view of a lesson's sort, without a DOM: the states of the recorded steps, step by step or
-// line by line, the one on show, playing them at the pace of reading, and the exercise "Sprawdź
-// się" (Prowadzenie) that leads them. After every change each
+// line by line, the one on show, playing them at the pace of reading, the exercise "Sprawdź
+// się" (Prowadzenie) that leads them, and the exercise "Uzupełnij kod" (Sprawdzenie). After every change each
 // listener gets one snapshot, widok(), and draws from it alone. Time comes from an injected clock,
 // so that node tests play the lesson with a fake one.
+import * as Luki from './luki.js';
 import * as Narracja from './narracja.js';
 import * as Prowadzenie from './prowadzenie.js';
 import * as Przebiegi from './przebiegi.js';
 import * as Slad from './slad.js';
+import * as Sprawdzenie from './sprawdzenie.js';
 
 // A lesson's view. `zegar`: {ustaw(funkcja, ms) → id, anuluj(id)}, as setTimeout and
 // clearTimeout are.
@@ -28,6 +30,10 @@ export function nowa(zegar) {
   var przebiegami = false; // playing stops where a pass ends
   var czekajNaDalej = false; // the exercise waits for "Dalej" after a right answer too
   var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
+  // "Uzupełnij kod", from its start until it is ended: the form of the code, the level (1 to 5),
+  // the gaps' texts last checked, the check's result (Sprawdzenie.sprawdz) and the state on show
+  // of its side-by-side runs.
+  var uz = null;
 
   function zmiana(powod) {
     var w = widok(powod);
@@ -79,9 +85,18 @@ export function nowa(zegar) {
   // The exercise leads the view: it runs, and is not over.
   function prowadzi() { return cw !== null && !cw.koniec(); }
 
+  // The side-by-side runs of "Uzupełnij kod" are on show.
+  function obok() { return uz !== null && uz.wynik !== null && uz.wynik.obok !== null; }
+  function dlugoscObok() { return Math.max(uz.wynik.obok.twoje.length, uz.wynik.obok.programu.length); }
+
   // A step back or forward, by the buttons or the arrow keys; as the exercise says while it
-  // leads.
+  // leads; both side-by-side runs of "Uzupełnij kod" while they are on show.
   function przesun(o) {
+    if (obok()) {
+      uz.krok = Math.max(0, Math.min(dlugoscObok() - 1, uz.krok + o));
+      zmiana('obok');
+      return;
+    }
     if (stany.length === 0) return;
     if (prowadzi()) {
       cw.przesun(o);
@@ -127,6 +142,7 @@ export function nowa(zegar) {
     if (wiersze) ustawWiersze(false);
     zatrzymaj();
     porzucCwiczenie();
+    uz = null;
     cw = Prowadzenie.nowe(zegar, { stany: function () { return stany; }, obecny: function () { return obecny; },
                                    idz: idz, zmiana: zmiana, czasCzytania: czasCzytania,
                                    czekajNaDalej: function () { return czekajNaDalej; } });
@@ -150,9 +166,63 @@ export function nowa(zegar) {
     zmiana('cwiczenie');
   }
 
+  // ---- "Uzupełnij kod".
+  function uzupelnij() {
+    if (uz !== null) {
+      uz = null;
+      zmiana('uzupelnianie');
+      return;
+    }
+    zatrzymaj();
+    porzucCwiczenie();
+    uz = { zapis: 'pseudokod', poziom: 1, teksty: {}, wynik: null, krok: 0 };
+    zmiana('uzupelnianie');
+  }
+
+  // The form of the code ('pseudokod', 'cpp', 'podrecznik') and the level (1 to 5): new gaps,
+  // empty.
+  function ustawUzupelnianie(zapis, poziom) {
+    if (uz === null) return;
+    uz = { zapis: zapis, poziom: poziom, teksty: {}, wynik: null, krok: 0 };
+    zmiana('uzupelnianie');
+  }
+
+  // Checks the gaps' texts `teksty` (a key → text; the keys not in it hold the program's
+  // answer) on the lesson's list and the trial lists; the side-by-side runs start where they
+  // part. Returns the verdict, its list and its sentence.
+  function sprawdzLuki(teksty) {
+    if (uz === null) return null;
+    uz.teksty = {};
+    Luki.klucze.forEach(function (k) {
+      if (Object.prototype.hasOwnProperty.call(teksty, k)) uz.teksty[k] = String(teksty[k]);
+    });
+    uz.wynik = Sprawdzenie.sprawdz(uz.teksty, uz.zapis, krokami.length > 0 ? krokami[0].tablica : null);
+    uz.krok = uz.wynik.obok === null ? 0 : uz.wynik.obok.od;
+    zmiana('sprawdzenie');
+    return { wynik: uz.wynik.wynik, lista: uz.wynik.lista, zdanie: uz.wynik.zdanie };
+  }
+
+  // The exercise's snapshot: the gaps of its level, the texts checked, and the result with the
+  // side-by-side states on show (a run's state is null once it has ended) and their sentence.
+  function widokUzupelniania() {
+    if (uz === null) return null;
+    var z = Luki.zapisKodu(uz.zapis);
+    var w = uz.wynik;
+    return {
+      zapis: uz.zapis, poziom: uz.poziom, luki: Luki.poziomy[uz.poziom - 1].luki, teksty: uz.teksty,
+      wynik: w === null ? null : { wynik: w.wynik, nazwa: Sprawdzenie.nazwyWerdyktow[w.wynik], lista: w.lista, zdanie: w.zdanie, luka: w.luka },
+      obok: !obok() ? null : {
+        krok: uz.krok, ile: dlugoscObok(), od: w.obok.od, lista: w.obok.lista, blad: w.obok.blad,
+        twoj: w.obok.twoje[uz.krok] || null, programu: w.obok.programu[uz.krok] || null,
+        koniecTwojej: w.obok.twoje[w.obok.twoje.length - 1], koniecProgramu: w.obok.programu[w.obok.programu.length - 1],
+        zdanie: Sprawdzenie.zdanieObok(w.obok, uz.krok, z, uz.teksty),
+      },
+    };
+  }
+
   // The snapshot that the listeners draw: `powod` names the change that made it ('pokaz',
   // 'wyczysc', 'krok', 'gra', 'wybor', 'pytanie', 'odpowiedz', 'koniecCwiczenia',
-  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik'), null where none did. The view's
+  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik', 'uzupelnianie', 'sprawdzenie', 'obok'), null where none did. The view's
   // three switches: line by line (wiersze), the pseudocode and the projector's mode.
   function widok(powod) {
     var stan = stany.length > 0 ? stany[obecny] : null;
@@ -174,13 +244,14 @@ export function nowa(zegar) {
       licznik: stan === null ? '' : Narracja.licznik(obecny, stany),
       gra: odtwarzanie !== null,
       // Which step buttons work: in the exercise the steps go as it leads, forward only while a
-      // pass plays.
+      // pass plays; while the side-by-side runs show, they move both.
       mozna: {
-        wstecz: stan !== null && !prowadzi() && obecny > 0,
+        wstecz: obok() ? uz.krok > 0 : stan !== null && !prowadzi() && obecny > 0,
         graj: stan !== null && !prowadzi(),
-        naprzod: stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
+        naprzod: obok() ? uz.krok < dlugoscObok() - 1 : stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
       },
       cwiczenie: cw === null ? null : cw.widok(),
+      uzupelnianie: widokUzupelniania(),
     };
   }
 
@@ -194,6 +265,7 @@ export function nowa(zegar) {
     pokaz: function (kroki, s, wydrukowana, przerwanie) {
       zatrzymaj();
       porzucCwiczenie();
+      uz = null;
       opis = Narracja.opis(kroki, s, wydrukowana, przerwanie || null);
       podsumowanie = s;
       krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
@@ -212,6 +284,7 @@ export function nowa(zegar) {
     wyczysc: function () {
       zatrzymaj();
       porzucCwiczenie();
+      uz = null;
       opis = podsumowanie = skala = przebiegi = null;
       krokami = wierszami = stany = [];
       obecny = 0;
@@ -248,6 +321,25 @@ export function nowa(zegar) {
     ustawRzutnik: function (wlacz) {
       rzutnik = wlacz;
       zmiana('rzutnik');
+    },
+    // "Uzupełnij kod": its button, which starts it or ends it; its form and level; its check.
+    uzupelnij: uzupelnij,
+    ustawUzupelnianie: ustawUzupelnianie,
+    sprawdzLuki: sprawdzLuki,
+    // For the test hook: the gaps `luki` typed in form `zapis`, at the lowest level that has
+    // them all, each other gap of the level holding the program's answer; checked as above.
+    uzupelnijLuki: function (luki, zapis) {
+      var klucze = Luki.klucze.filter(function (k) { return Object.prototype.hasOwnProperty.call(luki, k); });
+      var poziom = 1 + Luki.poziomy.findIndex(function (p) {
+        return klucze.every(function (k) { return p.luki.indexOf(k) >= 0; });
+      });
+      if (uz === null) uzupelnij();
+      ustawUzupelnianie(zapis || 'pseudokod', poziom);
+      var teksty = {};
+      Luki.poziomy[poziom - 1].luki.forEach(function (k) {
+        teksty[k] = klucze.indexOf(k) >= 0 ? luki[k] : Luki.zapisKodu(uz.zapis).odpowiedzi[k];
+      });
+      return sprawdzLuki(teksty);
     },
     widok: function () { return widok(null); },
   };

@@ -17,9 +17,13 @@ function naGlos(tekst) {
 // The announcement for the view's snapshot `w` (Lekcja.nowa's widok()), or null for none: the
 // view's introduction when it shows; each step's sentence, but while the exercise leads,
 // whose grade has said how its pass goes; the exercise's question, its grade with the score
-// so far, and its end. A place chosen is said by the focus, which goes to its button.
+// so far, and its end; "Uzupełnij kod"'s verdict with its sentence, once, and each step of its
+// side-by-side runs. A place chosen is said by the focus, which goes to its button.
 export function ogloszenie(w) {
   var cw = w.cwiczenie;
+  var uz = w.uzupelnianie;
+  if (w.powod === 'sprawdzenie') return uz.wynik.nazwa + (uz.wynik.wynik === 'dobrze' ? ' ' : '. ') + uz.wynik.zdanie;
+  if (w.powod === 'obok') return uz.obok.zdanie;
   if (w.powod === 'pokaz') return w.pokazany ? 'Sortowanie krok po kroku. ' + naGlos(w.opis) : null;
   if (w.powod === 'krok') return w.stan === null || (cw !== null && !cw.koniec) ? null : w.stan.zdanie;
   if (cw === null) return null;

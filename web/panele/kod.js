@@ -63,6 +63,8 @@ export default {
   },
   narysuj: function (w) {
     var rola = w.wiersz;
+    // None where no steps are shown; in place of it, "Uzupełnij kod" shows the code with its gaps.
+    el('kod').hidden = w.stan === null || w.uzupelnianie !== null;
     el('kod-pseudokod').checked = w.pseudokod;
     el('kod-linie').hidden = w.pseudokod;
     el('kod-pseudo').hidden = !w.pseudokod;

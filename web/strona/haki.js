@@ -47,6 +47,10 @@ export function nowe(biezaca, widok) {
     odpowiedz: function (miejsce) { return widok.odpowiedz(miejsce); },
     przejdz: function (delta) { widok.przesun(delta); },
     wiersze: function (wlacz) { widok.ustawWiersze(wlacz); },
+    // "Uzupełnij kod": the gaps `luki` (a key of Luki.klucze → the text typed; the other gaps hold
+    // the program's answer) in form `zapis` ('pseudokod', the default, 'cpp' or 'podrecznik'),
+    // checked and shown as the pupil's "Sprawdź" would; resolves to {wynik, lista, zdanie}.
+    uzupelnij: function (luki, zapis) { return Promise.resolve(widok.uzupelnijLuki(luki, zapis)); },
     // For a test of the Asyncify list: the stacks that the workers sent (window.sledzImporty).
     stosy: Proces.stosy,
   };
