@@ -7,6 +7,7 @@ import * as Narracja from './narracja.js';
 import * as Prowadzenie from './prowadzenie.js';
 import * as Przebiegi from './przebiegi.js';
 import * as Slad from './slad.js';
+import * as Zadania from './zadania.js';
 
 // A lesson's view. `zegar`: {ustaw(funkcja, ms) → id, anuluj(id)}, as setTimeout and
 // clearTimeout are.
@@ -27,6 +28,7 @@ export function nowa(zegar) {
   var tempo = 1; // the pace of reading: a factor of its time, 1 for "średnio"
   var przebiegami = false; // playing stops where a pass ends
   var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
+  var zad = null; // the set of tasks "Zadania" (Zadania.przebieg), from its start to the next lesson
 
   function zmiana(powod) {
     var w = widok(powod);
@@ -150,7 +152,8 @@ export function nowa(zegar) {
 
   // The snapshot that the listeners draw: `powod` names the change that made it ('pokaz',
   // 'wyczysc', 'krok', 'gra', 'wybor', 'pytanie', 'odpowiedz', 'koniecCwiczenia',
-  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik'), null where none did. The view's
+  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik', and for the tasks 'zadania', 'zadanie',
+  // 'koniecZadan'), null where none did. The view's
   // three switches: line by line (wiersze), the pseudocode and the projector's mode.
   function widok(powod) {
     var stan = stany.length > 0 ? stany[obecny] : null;
@@ -179,7 +182,18 @@ export function nowa(zegar) {
         naprzod: stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
       },
       cwiczenie: cw === null ? null : cw.widok(),
+      // The set of tasks (Zadania.przebieg's widok()), null before one starts.
+      zadania: zad === null ? null : zad.widok(),
     };
+  }
+
+  // ---- The set of tasks "Zadania" on the lesson's list (web/lekcja/zadania.js): a new set
+  // drawn with `los` (Math.random by default); null where the steps are not shown.
+  function zacznijZadania(los) {
+    if (krokami.length === 0) return null;
+    zad = Zadania.przebieg(Zadania.zestaw(krokami, los));
+    zmiana('zadania');
+    return zad.zadania;
   }
 
   return {
@@ -190,6 +204,7 @@ export function nowa(zegar) {
     pokaz: function (kroki, s, wydrukowana) {
       zatrzymaj();
       porzucCwiczenie();
+      zad = null;
       opis = Narracja.opis(kroki, s, wydrukowana);
       podsumowanie = s;
       krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
@@ -208,6 +223,7 @@ export function nowa(zegar) {
     wyczysc: function () {
       zatrzymaj();
       porzucCwiczenie();
+      zad = null;
       opis = podsumowanie = skala = przebiegi = null;
       krokami = wierszami = stany = [];
       obecny = 0;
@@ -244,5 +260,19 @@ export function nowa(zegar) {
       zmiana('rzutnik');
     },
     widok: function () { return widok(null); },
+    // The tasks: a new set (its tasks, or null where the steps are not shown); an answer to task
+    // `k`, the first unanswered ({dobrze, zdanie}, or null); the next task after a graded one.
+    zacznijZadania: zacznijZadania,
+    odpowiedzZadanie: function (k, odpowiedz) {
+      var ocena = zad === null ? null : zad.odpowiedz(k, odpowiedz);
+      if (ocena !== null) zmiana(zad.koniec() ? 'koniecZadan' : 'zadanie');
+      return ocena;
+    },
+    zestawZadan: function () { return zad === null ? null : zad.zadania; },
+    dalejZadania: function () {
+      if (zad !== null && zad.dalej()) zmiana('zadania');
+    },
+    // The list's steps on show: the states step by step (for the worksheets' tasks).
+    stanyKrokow: function () { return krokami; },
   };
 }

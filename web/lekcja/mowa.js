@@ -17,6 +17,9 @@ function naGlos(tekst) {
 // so far, and its end. A place chosen is said by the focus, which goes to its button.
 export function ogloszenie(w) {
   var cw = w.cwiczenie;
+  // A task's grade, once; at the last, the score with it.
+  if (w.powod === 'zadanie') return w.zadania.ocena.zdanie;
+  if (w.powod === 'koniecZadan') return w.zadania.ocena.zdanie + ' Koniec zadań. ' + w.zadania.wynik + '.';
   if (w.powod === 'pokaz') return w.pokazany ? 'Sortowanie krok po kroku. ' + naGlos(w.opis) : null;
   if (w.powod === 'krok') return w.stan === null || (cw !== null && !cw.koniec) ? null : w.stan.zdanie;
   if (cw === null) return null;

@@ -20,5 +20,6 @@ export { default as plansza } from './plansza.js';
 export { default as sprawdzSie } from './sprawdz_sie.js';
 export { default as sterowanie } from './sterowanie.js';
 export { default as tabela } from './tabela.js';
+export { default as zadania } from './zadania.js';
 export { default as zdanie } from './zdanie.js';
 export { default as zmienne } from './zmienne.js';

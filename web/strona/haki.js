@@ -47,6 +47,19 @@ export function nowe(biezaca, widok) {
     odpowiedz: function (miejsce) { return widok.odpowiedz(miejsce); },
     przejdz: function (delta) { widok.przesun(delta); },
     wiersze: function (wlacz) { widok.ustawWiersze(wlacz); },
+    // The tasks "Zadania": zadania() starts a set on the lesson's list and returns its tasks, each
+    // {rodzaj, pytanie, dane} (null where the steps are not shown); odpowiedzZadanie(k, o)
+    // answers task k, the first unanswered: {dobrze, zdanie}, or null.
+    zadania: function () {
+      var z = widok.zacznijZadania();
+      return z === null ? null : z.map(function (t) {
+        return { rodzaj: t.rodzaj, pytanie: t.pytanie, dane: JSON.parse(JSON.stringify(t.dane)) };
+      });
+    },
+    odpowiedzZadanie: function (k, odpowiedz) {
+      var o = widok.odpowiedzZadanie(k, odpowiedz);
+      return o === null ? null : { dobrze: o.dobrze, zdanie: o.zdanie };
+    },
     // For a test of the Asyncify list: the stacks that the workers sent (window.sledzImporty).
     stosy: Proces.stosy,
   };
