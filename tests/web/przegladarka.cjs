@@ -590,8 +590,9 @@ function przypadki(p, n) {
           // The order asked first, then the other (a stable sort keeps the smaller "nr" first).
           const prawa = z.rodzaj === 'przypadek' ? dobra : (z.dane.numery[0] === dobra[0] ? 0 : 1);
           const ktora = plan[k] ? prawa : (prawa + 1) % (z.rodzaj === 'przypadek' ? 3 : 2);
+          // Space checks the first choice, the arrows go to the one answered.
           await p.klawisz(' ');
-          for (let i = 0; i < ktora; i++) await p.klawisz('ArrowDown');
+          for (let i = 0; i < ktora; i++) await p.klawisz('ArrowRight');
           await p.klawisz('Enter');
         } else {
           await wpisz(String(plan[k] ? dobra : dobra + 3) + '\r');
@@ -629,6 +630,13 @@ function przypadki(p, n) {
       const nowe = await p.ocen(() => window.lekcja.zadania());
       const o = await p.ocen((x) => window.lekcja.odpowiedzZadanie(0, x), m.odpowiedz(nowe[0]));
       if (!o || !o.dobrze || (await p.ocen(() => window.lekcja.odpowiedzZadanie(0, [])) !== null)) blad(`odpowiedzZadanie: ${JSON.stringify(o)}`);
+      // "Kopiuj link do tej listy": the page's own address with the list's hash, and a sentence that says so.
+      await p.kliknij('#zadania-link');
+      await czekaj('the link copied', async () => p.ocen(() => document.getElementById('zadania-komunikat').textContent !== ''), 5);
+      const skopiowany = await p.ocen(() => [document.getElementById('zadania-adres').value, document.getElementById('zadania-komunikat').textContent]);
+      if (skopiowany[0] !== `${adres}#lista=${lista.join(',')}` || !/^(Skopiowano link do tej listy|Link jest zaznaczony)/.test(skopiowany[1])) {
+        blad(`the link copied: ${JSON.stringify(skopiowany)}`);
+      }
       await p.kliknij('#terminal');
       await wpisz('\r');
       await sprawdzKoniec('the tasks', 0, 'Gotowe');

@@ -101,7 +101,7 @@ function pola(z, numer) {
 // The task on show, `zw` being the snapshot's zadania: its fields, or once graded, its grade.
 function rysujZadanie(zw, ogniskuj) {
   var z = zw.zadanie;
-  var formularz = nowy('form', { id: 'zadanie-formularz', novalidate: '' });
+  var formularz = nowy('form', { id: 'zadanie-formularz', novalidate: '', 'data-numer': String(zw.numer) });
   formularz.append(nowy('h3', { id: 'zadanie-naglowek', tekst: Zadania.naglowek(zw.numer, zw.ile) }), pola(z, zw.numer));
   var sprawdz = nowy('button', { type: 'submit', tekst: 'Sprawdź odpowiedź' });
   var akapit = nowy('p');
@@ -119,10 +119,10 @@ function rysujZadanie(zw, ogniskuj) {
   });
   // Enter on a choice answers, as in a text field.
   formularz.addEventListener('keydown', function (zd) {
-    if (zd.key === 'Enter' && zd.target.type === 'radio') {
-      zd.preventDefault();
-      formularz.requestSubmit ? formularz.requestSubmit() : sprawdz.click();
-    }
+    if (zd.key !== 'Enter' || zd.target.type !== 'radio') return;
+    zd.preventDefault();
+    if (formularz.requestSubmit) formularz.requestSubmit();
+    else sprawdz.click();
   });
   obszar.replaceChildren(formularz);
   if (ogniskuj) (formularz.querySelector('input') || sprawdz).focus();
@@ -249,6 +249,11 @@ export default {
       rysujZadanie(zw, a !== null && (sekcja.contains(a) || a === el('zadania-przycisk')));
       zacznij.textContent = 'Zacznij od nowa zadania';
     } else if (w.powod === 'zadanie' || w.powod === 'koniecZadan') {
+      // A task answered by window.lekcja.odpowiedzZadanie with no "Następne zadanie" between.
+      var formularz = el('zadanie-formularz');
+      if (formularz === null || formularz.dataset.numer !== String(zw.numer) || formularz.querySelector('#zadanie-ocena')) {
+        rysujZadanie(zw, false);
+      }
       rysujOcene(zw);
     }
   },
