@@ -10,7 +10,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { execFileSync } = require('child_process');
 const { otworzPrzegladarke } = require('./sterowniki.cjs');
-const { wykonaneWiersze, rodzaje } = require('./kroki_pomoc.cjs');
+const { kroki: krokiListy, wykonaneWiersze, rodzaje } = require('./kroki_pomoc.cjs');
 const [KLUCZ, POROWNANIE, PRZESUNIECIE] = rodzaje;
 
 const [silnik, strona, katalogE2e, katalogWynikow] = process.argv.slice(2);
@@ -863,6 +863,49 @@ function przypadki(p, n) {
         // Once printed, the page prints the lesson again.
         await p.ocen(() => { window.dispatchEvent(new Event('afterprint')); window.print = window.drukuj; });
         if (await p.ocen(() => document.body.classList.contains('drukuj-karte'))) blad('the worksheet is still what the page prints');
+        // The lesson's worksheet carries its tasks: the questions on the pupil's pages, the answers after.
+        if (!/Zadania 1\. Ile porównań wykona \d\. przebieg\? Odpowiedź:/.test(pierwsza + ' ' + odpowiedzi) ||
+            !/Zadania 1\. Ile porównań wykona \d\. przebieg\? Odpowiedź: \d+\. W \d\. przebiegu klucz/.test(odpowiedzi)) {
+          blad(`the worksheet's tasks: ${JSON.stringify((pierwsza + odpowiedzi).slice(0, 1500))}`);
+        }
+        // "Karty dla klasy": three sheets of 11 numbers from one seed, each its own list, no answer on
+        // a pupil's pages, every answer right on the key's; the same seed, the same sheets.
+        const klasa = await p.ocen(() => window.lekcja.kartyDlaKlasy(3, 11, 2026));
+        const znowu = await p.ocen(() => window.lekcja.kartyDlaKlasy(3, 11, 2026));
+        if (JSON.stringify(klasa) !== JSON.stringify(znowu) || new Set(klasa.listy.map(String)).size !== 3 ||
+            !klasa.listy.every((l) => l.length === 11)) {
+          blad(`the class's sheets from one seed: ${JSON.stringify(klasa.listy)}, ${JSON.stringify(znowu.listy)}`);
+        }
+        const klasaPdf = path.join(katalogWynikow, 'karty-dla-klasy.pdf');
+        await p.karta.pdf({ path: klasaPdf, preferCSSPageSize: true });
+        const surowy = execFileSync(process.env.PDFTOTEXT || 'pdftotext', [klasaPdf, '-'], { encoding: 'utf8' });
+        const [przedKluczem, klucz] = surowy.split('Odpowiedzi do kart dla klasy (ziarno 2026)');
+        const kartyUczniow = przedKluczem.split('Karta pracy: sortowanie przez wstawianie').slice(1);
+        const plaski = (t) => t.replace(/\s+/g, ' ');
+        if (klucz === undefined || kartyUczniow.length !== 3) blad(`the class's PDF: ${kartyUczniow.length} sheets, key ${klucz !== undefined}`);
+        klasa.listy.forEach((l, i) => {
+          const uczen = kartyUczniow[i];
+          const m = modelZadan(l, krokiListy(l));
+          const rzedy = krokiListy(l).filter((k) => k.rodzaj === rodzaje[3]).map((k, p) => `po ${p + 1}. przebiegu ${k.tablica.join(' ')}`);
+          if (!plaski(uczen).includes(`Karta nr ${i + 1}`) || !plaski(uczen).includes(`Tablica przed sortowaniem: ${l.join(', ')}`) ||
+              !uczen.includes('Imię i nazwisko') || !/^po 10\. przebiegu$/m.test(uczen) ||
+              rzedy.some((r) => plaski(uczen).includes(r)) || /^Odpowiedź:[ \t]*\S/m.test(uczen)) {
+            blad(`the pupil's sheet ${i + 1}: ${JSON.stringify(uczen.slice(0, 1500))}`);
+          }
+          const czesc = plaski(klucz.split(`Karta nr ${i + 1}: `)[1].split(`Karta nr ${i + 2}: `)[0]);
+          const odpowiedziKarty = klasa.zadania[i].map((z) => {
+            const o = m.odpowiedz(z);
+            if (z.rodzaj === 'przypadek') return `lista ${'ABC'[o]}`;
+            if (z.rodzaj === 'stabilnosc') return `najpierw ${z.dane.liczba} (nr ${o[0]}), potem ${z.dane.liczba} (nr ${o[1]})`;
+            return String(o);
+          });
+          if (!czesc.startsWith(l.join(', ')) || !rzedy.every((r) => czesc.includes(r)) ||
+              !odpowiedziKarty.every((o, k) => czesc.includes(`${k + 1}. ${klasa.zadania[i][k].pytanie}`) && czesc.includes(`Odpowiedź: ${o}. `))) {
+            blad(`the key of sheet ${i + 1}: expected ${JSON.stringify(odpowiedziKarty)} in ${JSON.stringify(czesc.slice(0, 1500))}`);
+          }
+        });
+        await p.ocen(() => window.dispatchEvent(new Event('afterprint')));
+        if (await p.ocen(() => document.body.classList.contains('drukuj-karty'))) blad("the class's sheets are still what the page prints");
       }
       await p.kliknij('#terminal');
       await wpisz('\r');

@@ -3,7 +3,7 @@
 // sentences that grade an answer, all from the view's states of the recorded steps (the
 // program's own run); and a set of them as it runs, one task at a time, to its score.
 import { rodzaj } from '#kod-sortowania';
-import { koniecPrzebiegu } from './narracja.js';
+import { koniecPrzebiegu, zbudujStany } from './narracja.js';
 import { ile, odmien, zMinusem } from './polski.js';
 
 // The kinds of task, in the order a set asks them.
@@ -460,4 +460,67 @@ export function przebieg(zadania) {
 // The heading of task `k` of `ile`: "Zadanie 2 z 6".
 export function naglowek(k, ileZadan) {
   return 'Zadanie ' + (k + 1) + ' z ' + ileZadan;
+}
+
+// ---- The tasks on paper: the worksheet of the lesson's list, and a class's worksheets.
+
+// The steps of insertion sort on `lista`, as the page's sort records them (web/program/
+// sortowanie_z_krokami.cpp): for a class's lists, which no lesson has sorted.
+export function krokiListy(lista) {
+  var t = lista.slice();
+  var wynik = [];
+  for (var i = 1; i < t.length; i++) {
+    var klucz = t[i];
+    wynik.push({ rodzaj: rodzaj.klucz, pozycja: i, tablica: t.slice(), klucz: klucz });
+    var j = i - 1;
+    while (j >= 0) {
+      wynik.push({ rodzaj: rodzaj.porownanie, pozycja: j, tablica: t.slice(), klucz: klucz });
+      if (!(klucz < t[j])) break;
+      t[j + 1] = t[j];
+      wynik.push({ rodzaj: rodzaj.przesuniecie, pozycja: j, tablica: t.slice(), klucz: klucz });
+      j--;
+    }
+    t[j + 1] = klucz;
+    wynik.push({ rodzaj: koniecPrzebiegu, pozycja: j + 1, tablica: t.slice(), klucz: null });
+  }
+  return wynik;
+}
+
+// A task of a set as a sheet prints it: its question, the lines under it (the three lists of
+// 'przypadek', the two orders of 'stabilnosc'), and on the answer key its answer and why. The
+// state after a pass is left out: the sheet's table asks it of every pass.
+export function naPapierze(zadania) {
+  return zadania.filter(function (z) { return z.rodzaj !== 'stan'; }).map(function (z) {
+    var linie = z.rodzaj === 'przypadek' ? z.dane.listy.map(function (l, i) { return 'lista ' + litery[i] + ': ' + zapis(l); })
+      : z.rodzaj === 'stabilnosc' ? ['najpierw ' + z.nazwa(z.dane.numery[0]) + ', potem ' + z.nazwa(z.dane.numery[1]),
+                                     'najpierw ' + z.nazwa(z.dane.numery[1]) + ', potem ' + z.nazwa(z.dane.numery[0])]
+      : [];
+    return { rodzaj: z.rodzaj, pytanie: z.pytanie, dane: z.dane, linie: linie, odpowiedz: z.odpowiedzTekst,
+             dlaczego: z.ocen(z.odpowiedz).zdanie.replace(/^Dobrze! /, '') };
+  });
+}
+
+export var najwiecejUczniow = 40;
+export var najkrotsza = 2;
+export var najdluzsza = 20;
+
+// A class's worksheets: `ile` pupils (1 to 40), each a different list of `dlugosc` numbers (2 to
+// 20) drawn from `ziarno` (a whole number), so that the same seed gives the same set: each sheet
+// its list, the view's states of its sort (for the table of passes) and its tasks on paper.
+// Numbers from 1 to 2n + 5, so that some lists hold equal numbers.
+export function kartyDlaKlasy(ile, dlugosc, ziarno) {
+  ile = Math.max(1, Math.min(najwiecejUczniow, Math.floor(ile)));
+  dlugosc = Math.max(najkrotsza, Math.min(najdluzsza, Math.floor(dlugosc)));
+  var los = losowanie(ziarno);
+  var widziane = new Set();
+  var karty = [];
+  for (var proba = 0; karty.length < ile && proba < 1000 * ile; proba++) {
+    var lista = [];
+    for (var i = 0; i < dlugosc; i++) lista.push(1 + Math.floor(los() * (2 * dlugosc + 5)));
+    if (widziane.has(lista.join(','))) continue;
+    widziane.add(lista.join(','));
+    var stany = zbudujStany(krokiListy(lista));
+    karty.push({ numer: karty.length + 1, lista: lista, stany: stany, zadania: naPapierze(zestaw(stany, los)) });
+  }
+  return { ziarno: ziarno, dlugosc: dlugosc, karty: karty };
 }

@@ -12,6 +12,7 @@
 // (a module's exports come by name) changes nothing drawn or said. Its styles are in a .css file
 // that it imports, or in the page's template for the view's frame.
 export { default as inwersje } from './inwersje.js';
+export { default as kartyKlasy } from './karty_klasy.js';
 export { default as kod } from './kod.js';
 export { default as koszt } from './koszt.js';
 export { default as ogloszenia } from './ogloszenia.js';

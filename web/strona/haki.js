@@ -2,6 +2,7 @@
 // wrote and its exit status, its sort's steps and summary, and the view of the steps, read and
 // moved as a pupil's keys and buttons would.
 import { kod } from '#kod-sortowania';
+import { ulozKarty } from '../panele/karty_klasy.js';
 import * as Proces from '../program/proces.js';
 
 // The hooks over the running lesson, which `biezaca()` gives ({zapis, status, proces}, as
@@ -60,6 +61,10 @@ export function nowe(biezaca, widok) {
       var o = widok.odpowiedzZadanie(k, odpowiedz);
       return o === null ? null : { dobrze: o.dobrze, zdanie: o.zdanie };
     },
+    // Lays the class's worksheets out for print ("Karty dla klasy"): `ile` pupils, lists of
+    // `dlugosc` numbers drawn from `ziarno`: {ziarno, listy, zadania}, each sheet's tasks as
+    // zadania() gives them. The page prints them until afterprint.
+    kartyDlaKlasy: function (ile, dlugosc, ziarno) { return ulozKarty(ile, dlugosc, ziarno); },
     // For a test of the Asyncify list: the stacks that the workers sent (window.sledzImporty).
     stosy: Proces.stosy,
   };
