@@ -241,3 +241,27 @@ test("the class's link: a list of whole numbers, at most 50, within int32; anyth
   assert.strictEqual(O.adres('file:///C:/lekcja/sortowanie.html#lista=1', [5, -2, 4]), 'file:///C:/lekcja/sortowanie.html#lista=5,-2,4');
   assert.strictEqual(O.adres('https://szkola.example/sortowanie.html', [1]), 'https://szkola.example/sortowanie.html#lista=1');
 });
+
+test("a class's worksheets: the same seed, the same sheets; each its own list; the tasks on paper with their answers", () => {
+  const opis = (k) => JSON.stringify(k.karty.map((c) => [c.lista, c.zadania.map((z) => [z.pytanie, z.linie, z.odpowiedz])]));
+  const klasa = Z.kartyDlaKlasy(40, 6, 2026);
+  assert.strictEqual(opis(klasa), opis(Z.kartyDlaKlasy(40, 6, 2026)));
+  assert.notStrictEqual(opis(klasa), opis(Z.kartyDlaKlasy(40, 6, 2027)));
+  assert.strictEqual(klasa.karty.length, 40);
+  assert.strictEqual(new Set(klasa.karty.map((c) => c.lista.join())).size, 40);
+  for (const c of klasa.karty) {
+    assert.strictEqual(c.lista.length, 6);
+    assert.deepStrictEqual(Z.krokiListy(c.lista), kroki(c.lista), 'the steps as the program records them');
+    assert.ok(!c.zadania.some((z) => z.rodzaj === 'stan'), "the sheet's table asks the state after each pass");
+    for (const z of c.zadania) {
+      const o = dobra(c.lista, z);
+      const tekst = z.rodzaj === 'przypadek' ? `lista ${'ABC'[o]}`
+        : z.rodzaj === 'stabilnosc' ? `najpierw ${z.dane.liczba} (nr ${o[0]}), potem ${z.dane.liczba} (nr ${o[1]})` : String(o);
+      assert.strictEqual(z.odpowiedz, tekst);
+      assert.ok(!z.dlaczego.startsWith('Dobrze'));
+      assert.strictEqual(z.linie.length, { przypadek: 3, stabilnosc: 2 }[z.rodzaj] || 0);
+    }
+  }
+  assert.deepStrictEqual([Z.kartyDlaKlasy(0, 1, 1).karty.length, Z.kartyDlaKlasy(99, 99, 1).karty.length,
+    Z.kartyDlaKlasy(1, 99, 1).dlugosc], [1, 40, 20]);
+});

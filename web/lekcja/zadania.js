@@ -166,7 +166,8 @@ function zadanieStanu(p) {
       if (bledne.length === 0) return { dobrze: true, zdanie: 'Dobrze! ' + wyjasnienie, bledne: [] };
       return { dobrze: false, bledne: bledne,
                zdanie: 'Nie tym razem: ' + (bledne.length === 1 ? 'błędne jest pole ' : 'błędne są pola ') +
-                       bledne.map(function (i) { return (i + 1) + '.'; }).join(', ') + ' ' + wyjasnienie };
+                       bledne.map(function (i) { return (i + 1) + '.'; }).join(', ') + ' ' + wyjasnienie + ' ' +
+                       zdaniePrzesuniec(p) };
     },
   };
 }

@@ -193,7 +193,11 @@ function zacznijStrone() {
   var listaZLinku = null;
   function wpiszZLinku() {
     if (zLinku === null) return;
-    if (zLinku.lista) konsola.tekst(zLinku.lista.join(' '));
+    if (zLinku.lista) {
+      konsola.tekst(zLinku.lista.join(' '));
+      // The touch field, which gives the line its text at "Wyślij", holds it too.
+      if (Dotyk.aktywny) el('wpis').value = zLinku.lista.join(' ');
+    }
     el('instrukcja').textContent = Odnosnik.instrukcja(zLinku, Dotyk.aktywny, el('instrukcja').textContent);
     listaZLinku = zLinku.lista || null;
     zLinku = null; // the first lesson's alone
