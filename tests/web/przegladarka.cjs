@@ -10,7 +10,8 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { execFileSync } = require('child_process');
 const { otworzPrzegladarke } = require('./sterowniki.cjs');
-const { wykonaneWiersze } = require('./kroki_pomoc.cjs');
+const { kroki: krokiListy, wykonaneWiersze, rodzaje } = require('./kroki_pomoc.cjs');
+const [KLUCZ, POROWNANIE, PRZESUNIECIE] = rodzaje;
 
 const [silnik, strona, katalogE2e, katalogWynikow] = process.argv.slice(2);
 const adres = pathToFileURL(path.resolve(strona)).href;
@@ -189,6 +190,53 @@ function naEkranieWidok() {
            tekst: px('#kroki-zdanie'), wartosc: px('.pudelko .wartosc'), nr: px('.pudelko .indeks'),
            przycisk: px('#kroki-naprzod'), kodu: px('#kod-linie'), legendy: px('#kroki-widok .legenda'),
            wskazowki: px('#kroki-widok .wskazowka'), opisu: px('#kroki-opis') };
+}
+
+// The test's own model of a set's tasks, from the list and its recorded steps: each task's right
+// answer, and the numbers its sentence must hold.
+function modelZadan(lista, kroki) {
+  const przebiegi = [];
+  for (const k of kroki) {
+    if (k.rodzaj === KLUCZ) przebiegi.push({ porownania: 0, przesuniecia: 0, po: null });
+    else if (k.rodzaj === POROWNANIE) przebiegi[przebiegi.length - 1].porownania++;
+    else if (k.rodzaj === PRZESUNIECIE) przebiegi[przebiegi.length - 1].przesuniecia++;
+    else przebiegi[przebiegi.length - 1].po = k.tablica;
+  }
+  const porownaniaListy = (t) => {
+    const a = [...t];
+    let c = 0;
+    for (let i = 1; i < a.length; i++) {
+      const x = a[i];
+      let j = i - 1;
+      while (j >= 0 && (c++, a[j] > x)) { a[j + 1] = a[j]; j--; }
+      a[j + 1] = x;
+    }
+    return c;
+  };
+  const wzory = { przebiegi: (n) => n - 1, porownaniaMax: (n) => n * (n - 1) / 2, porownaniaMin: (n) => n - 1,
+                  przesunieciaMax: (n) => n * (n - 1) / 2 };
+  const suma = (co) => przebiegi.reduce((a, p) => a + p[co], 0);
+  const odpowiedz = (z) => {
+    const d = z.dane;
+    if (z.rodzaj === 'stan') return przebiegi[d.przebieg - 1].po;
+    if (z.rodzaj === 'porownania') return d.przebieg === null ? suma('porownania') : przebiegi[d.przebieg - 1].porownania;
+    if (z.rodzaj === 'przesuniecia') return d.przebieg === null ? suma('przesuniecia') : przebiegi[d.przebieg - 1].przesuniecia;
+    if (z.rodzaj === 'przypadek') {
+      const c = d.listy.map(porownaniaListy);
+      const skrajna = d.najwiecej ? Math.max(...c) : Math.min(...c);
+      return c.indexOf(skrajna);
+    }
+    if (z.rodzaj === 'stabilnosc') return [...d.numery].sort((a, b) => a - b);
+    return wzory[d.co](d.n);
+  };
+  const liczbyZdania = (z) => {
+    const o = odpowiedz(z);
+    if (z.rodzaj === 'stan') return [o.join(', ')];
+    if (z.rodzaj === 'przypadek') return z.dane.listy.map(porownaniaListy).map(String);
+    if (z.rodzaj === 'stabilnosc') return o.map((nr) => `(nr ${nr})`);
+    return [String(o)];
+  };
+  return { odpowiedz, liczbyZdania };
 }
 
 // The cases, each on the driver `p` with the lessons' tools `n`.
@@ -591,6 +639,133 @@ function przypadki(p, n) {
       await wpisz('\r');
       await sprawdzKoniec('Uzupełnij kod', 0, 'Gotowe');
     } },
+    // The tasks "Zadania" on 5 2 4 6 2 3, answered by keys only, right and wrong, each grade
+    // against the test's own model of the sort, said once in the live region; the score, and a
+    // wrong task's part of the run shown from its button; the hooks.
+    { nazwa: 'the tasks', silniki: wszystkie, przebieg: async () => {
+      const lista = [5, 2, 4, 6, 2, 3];
+      await p.kliknij('#terminal');
+      await wpisz(lista.join(' ') + '\r');
+      await czekaj('the view of the steps', async () => (await widok()).widac, 10);
+      const kroki = await p.ocen(() => window.lekcja.kroki());
+      const zadania = await p.ocen(() => window.lekcja.zadania());
+      const rodzaje = zadania.map((z) => z.rodzaj).join(' ');
+      if (rodzaje !== 'stan porownania przesuniecia przypadek stabilnosc wzor') blad(`the kinds of a set: ${rodzaje}`);
+      const m = modelZadan(lista, kroki);
+      const zadanieNaEkranie = () => p.ocen(() => ({
+        naglowek: (document.getElementById('zadanie-naglowek') || {}).textContent,
+        ocena: (document.getElementById('zadanie-ocena') || { textContent: null }).textContent,
+        mowa: document.getElementById('ogloszenia').textContent,
+        fokus: document.activeElement.tagName + ':' + (document.activeElement.type || '') + ':' + document.activeElement.id,
+        etykiety: Array.from(document.querySelectorAll('#zadanie-formularz input')).map((i) => (i.labels && i.labels[0] ? i.labels[0].textContent.trim() : '') + '|' + (i.getAttribute('aria-label') || '')),
+        bledne: Array.from(document.querySelectorAll('#zadanie-formularz input[aria-invalid="true"]')).length,
+      }));
+      await p.ocen(() => document.querySelector('#zadanie-formularz input').focus()); // as a Tab would
+      const plan = [true, true, false, true, false, true]; // which task is answered right
+      for (let k = 0; k < zadania.length; k++) {
+        const z = zadania[k];
+        const przed = await zadanieNaEkranie();
+        if (przed.naglowek !== `Zadanie ${k + 1} z 6` || !przed.fokus.startsWith('INPUT')) blad(`task ${k + 1} on show: ${JSON.stringify(przed)}`);
+        if (przed.etykiety.some((e) => e === '|')) blad(`a field of task ${k + 1} has no name: ${przed.etykiety}`);
+        const dobra = m.odpowiedz(z);
+        if (z.rodzaj === 'stan') {
+          const wpisane = dobra.map((v, i) => (plan[k] || i !== 2 ? v : v + 1));
+          for (let i = 0; i < wpisane.length; i++) {
+            await wpisz(String(wpisane[i]));
+            if (i < wpisane.length - 1) await p.klawisz('Tab');
+          }
+          await p.klawisz('Enter');
+        } else if (z.rodzaj === 'przypadek' || z.rodzaj === 'stabilnosc') {
+          // The order asked first, then the other (a stable sort keeps the smaller "nr" first).
+          const prawa = z.rodzaj === 'przypadek' ? dobra : (z.dane.numery[0] === dobra[0] ? 0 : 1);
+          const ktora = plan[k] ? prawa : (prawa + 1) % (z.rodzaj === 'przypadek' ? 3 : 2);
+          // Space checks the first choice, the arrows go to the one answered.
+          await p.klawisz(' ');
+          for (let i = 0; i < ktora; i++) await p.klawisz('ArrowRight');
+          await p.klawisz('Enter');
+        } else {
+          await wpisz(String(plan[k] ? dobra : dobra + 3) + '\r');
+        }
+        await czekaj(`the grade of task ${k + 1}`, async () => (await zadanieNaEkranie()).ocena !== null, 5);
+        const po = await zadanieNaEkranie();
+        const zdanie = po.ocena.replace(/^[✓✗] /, '');
+        if (zdanie.startsWith('Dobrze!') !== plan[k]) blad(`task ${k + 1} (${z.rodzaj}) graded ${zdanie}`);
+        if (!m.liczbyZdania(z).every((x) => zdanie.includes(x))) blad(`task ${k + 1}: the sentence lacks ${m.liczbyZdania(z)}: ${zdanie}`);
+        const mowa = k < zadania.length - 1 ? zdanie : `${zdanie} Koniec zadań. Dobre odpowiedzi: 4 z 6.`;
+        if (po.mowa !== mowa) blad(`task ${k + 1}: the live region says ${JSON.stringify(po.mowa)}`);
+        if (z.rodzaj === 'stan' && po.bledne !== (plan[k] ? 0 : 1)) blad(`task ${k + 1}: ${po.bledne} cells marked wrong`);
+        if (k === 3) {
+          await sprawdzDostepnosc(p, 'at a graded task');
+          await p.ocen(() => document.getElementById('zadania').scrollIntoView());
+          await p.zrzut(path.join(katalogWynikow, `zadania-${silnik}.png`));
+        }
+        if (k < zadania.length - 1) await p.klawisz('Enter'); // "Następne zadanie", which has the focus
+      }
+      const wynik = await p.ocen(() => ({ tekst: document.getElementById('zadania-wynik-tekst').textContent,
+        fokus: document.activeElement.id,
+        bledne: Array.from(document.querySelectorAll('#zadania-bledne li')).map((li) => li.textContent) }));
+      if (wynik.tekst !== 'Koniec zadań. Dobre odpowiedzi: 4 z 6.' || wynik.fokus !== 'zadania-wynik-tekst' ||
+          wynik.bledne.length !== 2 || !wynik.bledne[0].startsWith('Zadanie 3 (') || !wynik.bledne[1].startsWith('Zadanie 5 (')) {
+        blad(`the tasks' score: ${JSON.stringify(wynik)}`);
+      }
+      await sprawdzDostepnosc(p, "at the tasks' score");
+      // The wrong task on stability shows the pass of the later equal number, by keys.
+      await p.ocen(() => document.querySelectorAll('#zadania-bledne button')[1].focus());
+      await p.klawisz('Enter');
+      const pierwszaRowna = zadania[4].dane.numery.slice().sort((a, b) => a - b)[1] - 1;
+      const oczekiwany = kroki.findIndex((k) => k.rodzaj === KLUCZ && k.pozycja === pierwszaRowna) + 1;
+      if ((await p.ocen(() => window.lekcja.widok().krok)) !== oczekiwany) blad(`the wrong task's part of the run: not state ${oczekiwany}`);
+      // The hooks: a new set, its first task answered right and then again (refused).
+      const nowe = await p.ocen(() => window.lekcja.zadania());
+      const o = await p.ocen((x) => window.lekcja.odpowiedzZadanie(0, x), m.odpowiedz(nowe[0]));
+      if (!o || !o.dobrze || (await p.ocen(() => window.lekcja.odpowiedzZadanie(0, [])) !== null)) blad(`odpowiedzZadanie: ${JSON.stringify(o)}`);
+      // "Kopiuj link do tej listy": the page's own address with the list's hash, and a sentence that says so.
+      await p.kliknij('#zadania-link');
+      await czekaj('the link copied', async () => p.ocen(() => document.getElementById('zadania-komunikat').textContent !== ''), 5);
+      const skopiowany = await p.ocen(() => [document.getElementById('zadania-adres').value, document.getElementById('zadania-komunikat').textContent]);
+      if (skopiowany[0] !== `${adres}#lista=${lista.join(',')}` || !/^(Skopiowano link do tej listy|Link jest zaznaczony)/.test(skopiowany[1])) {
+        blad(`the link copied: ${JSON.stringify(skopiowany)}`);
+      }
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await sprawdzKoniec('the tasks', 0, 'Gotowe');
+    } },
+    // The class's link: its list typed in the line, waiting for Enter, and its tasks once sorted;
+    // a hostile link types nothing, puts nothing on the page and says why.
+    { nazwa: 'the link to a list', silniki: wszystkie, przebieg: async () => {
+      const otworzZ = async (hash) => {
+        await p.otworz('about:blank');
+        await p.otworz(adres + hash);
+        await czekajNaEkran(zacheta);
+      };
+      await otworzZ('#lista=5,2,4,6,1,3');
+      await czekaj('the list typed', async () => (await wierszZachety()) === '5 2 4 6 1 3', 5);
+      const instrukcja = await p.ocen(() => document.getElementById('instrukcja').textContent);
+      if (!instrukcja.startsWith('Lista z odnośnika (6 liczb) jest już wpisana') || (await status()) !== null) {
+        blad(`the link's instruction: ${instrukcja}`);
+      }
+      await p.kliknij('#terminal');
+      await wpisz('\r');
+      await czekaj('the tasks on the linked list', async () => p.ocen(() => document.getElementById('zadanie-naglowek') !== null &&
+        !document.getElementById('zadania').hidden), 10);
+      const kroki = await p.ocen(() => window.lekcja.kroki());
+      if (kroki[0].tablica.join(' ') !== '5 2 4 6 1 3') blad(`the linked list sorted: ${kroki[0].tablica}`);
+      await wpisz('\r');
+      await sprawdzKoniec('the link', 0, 'Gotowe');
+      const wrogie = ['#lista=<img src=x onerror="window.zle=1">', '#lista=' + '9'.repeat(1000000),
+        '#lista=' + Array.from({ length: 51 }, (_, i) => i).join(','), '#lista=2147483648', '#lista=', '#lista=1,,2',
+        '#lista=%3Cscript%3Ewindow.zle=1%3C/script%3E'];
+      for (const hash of wrogie) {
+        await otworzZ(hash);
+        const stan = await p.ocen(() => ({ zle: window.zle === 1, obrazy: document.querySelectorAll('img, main script').length,
+          instrukcja: document.getElementById('instrukcja').textContent }));
+        const linia = await wierszZachety();
+        if (stan.zle || stan.obrazy > 0 || linia !== '' || !stan.instrukcja.startsWith('Z odnośnika nic nie wpisano: ') ||
+            /[<>]|9{20}/.test(stan.instrukcja)) {
+          blad(`the hash ${hash.slice(0, 40)}: ${JSON.stringify({ ...stan, linia })}`);
+        }
+      }
+    } },
     // Keys as in a page: Tab leaves the terminal, and the line keeps what was typed; once the
     // view shows, the arrows step it from the terminal; the instruction says what to do now.
     // Eight restarts, each with an example list, and a resize narrow and back while scrolled up:
@@ -777,6 +952,49 @@ function przypadki(p, n) {
         // Once printed, the page prints the lesson again.
         await p.ocen(() => { window.dispatchEvent(new Event('afterprint')); window.print = window.drukuj; });
         if (await p.ocen(() => document.body.classList.contains('drukuj-karte'))) blad('the worksheet is still what the page prints');
+        // The lesson's worksheet carries its tasks: the questions on the pupil's pages, the answers after.
+        if (!/Zadania 1\. Ile porównań wykona \d\. przebieg\? Odpowiedź:/.test(pierwsza + ' ' + odpowiedzi) ||
+            !/Zadania 1\. Ile porównań wykona \d\. przebieg\? Odpowiedź: \d+\. W \d\. przebiegu klucz/.test(odpowiedzi)) {
+          blad(`the worksheet's tasks: ${JSON.stringify((pierwsza + odpowiedzi).slice(0, 1500))}`);
+        }
+        // "Karty dla klasy": three sheets of 11 numbers from one seed, each its own list, no answer on
+        // a pupil's pages, every answer right on the key's; the same seed, the same sheets.
+        const klasa = await p.ocen(() => window.lekcja.kartyDlaKlasy(3, 11, 2026));
+        const znowu = await p.ocen(() => window.lekcja.kartyDlaKlasy(3, 11, 2026));
+        if (JSON.stringify(klasa) !== JSON.stringify(znowu) || new Set(klasa.listy.map(String)).size !== 3 ||
+            !klasa.listy.every((l) => l.length === 11)) {
+          blad(`the class's sheets from one seed: ${JSON.stringify(klasa.listy)}, ${JSON.stringify(znowu.listy)}`);
+        }
+        const klasaPdf = path.join(katalogWynikow, 'karty-dla-klasy.pdf');
+        await p.karta.pdf({ path: klasaPdf, preferCSSPageSize: true });
+        const surowy = execFileSync(process.env.PDFTOTEXT || 'pdftotext', [klasaPdf, '-'], { encoding: 'utf8' });
+        const [przedKluczem, klucz] = surowy.split('Odpowiedzi do kart dla klasy (ziarno 2026)');
+        const kartyUczniow = przedKluczem.split('Karta pracy: sortowanie przez wstawianie').slice(1);
+        const plaski = (t) => t.replace(/\s+/g, ' ');
+        if (klucz === undefined || kartyUczniow.length !== 3) blad(`the class's PDF: ${kartyUczniow.length} sheets, key ${klucz !== undefined}`);
+        klasa.listy.forEach((l, i) => {
+          const uczen = kartyUczniow[i];
+          const m = modelZadan(l, krokiListy(l));
+          const rzedy = krokiListy(l).filter((k) => k.rodzaj === rodzaje[3]).map((k, p) => `po ${p + 1}. przebiegu ${k.tablica.join(' ')}`);
+          if (!plaski(uczen).includes(`Karta nr ${i + 1}`) || !plaski(uczen).includes(`Tablica przed sortowaniem: ${l.join(', ')}`) ||
+              !uczen.includes('Imię i nazwisko') || !/^po 10\. przebiegu$/m.test(uczen) ||
+              rzedy.some((r) => plaski(uczen).includes(r)) || /^Odpowiedź:[ \t]*\S/m.test(uczen)) {
+            blad(`the pupil's sheet ${i + 1}: ${JSON.stringify(uczen.slice(0, 1500))}`);
+          }
+          const czesc = plaski(klucz.split(`Karta nr ${i + 1}: `)[1].split(`Karta nr ${i + 2}: `)[0]);
+          const odpowiedziKarty = klasa.zadania[i].map((z) => {
+            const o = m.odpowiedz(z);
+            if (z.rodzaj === 'przypadek') return `lista ${'ABC'[o]}`;
+            if (z.rodzaj === 'stabilnosc') return `najpierw ${z.dane.liczba} (nr ${o[0]}), potem ${z.dane.liczba} (nr ${o[1]})`;
+            return String(o);
+          });
+          if (!czesc.startsWith(l.join(', ')) || !rzedy.every((r) => czesc.includes(r)) ||
+              !odpowiedziKarty.every((o, k) => czesc.includes(`${k + 1}. ${klasa.zadania[i][k].pytanie}`) && czesc.includes(`Odpowiedź: ${o}. `))) {
+            blad(`the key of sheet ${i + 1}: expected ${JSON.stringify(odpowiedziKarty)} in ${JSON.stringify(czesc.slice(0, 1500))}`);
+          }
+        });
+        await p.ocen(() => window.dispatchEvent(new Event('afterprint')));
+        if (await p.ocen(() => document.body.classList.contains('drukuj-karty'))) blad("the class's sheets are still what the page prints");
       }
       await p.kliknij('#terminal');
       await wpisz('\r');
@@ -1561,12 +1779,12 @@ async function main() {
   const obce = [];
   if (p.karta) {
     p.karta.on('pageerror', (e) => bledyStrony.push(String(e)));
-    // The page itself, data: URLs, whose bytes are in the file (the wasm is one), and the
+    // The page itself (with a class's link's hash too), data: URLs, whose bytes are in the file (the wasm is one), and the
     // blob: URLs of its own origin (a file's: "null"), the program's worker's script.
     const wlasneBloby = `blob:${new URL(adres).origin}/`;
     p.karta.on('request', (zadanie) => {
       const url = zadanie.url();
-      if (url !== adres && !url.startsWith('data:') && !url.startsWith(wlasneBloby)) obce.push(url.slice(0, 100));
+      if (url.split('#')[0] !== adres && url !== 'about:blank' && !url.startsWith('data:') && !url.startsWith(wlasneBloby)) obce.push(url.slice(0, 100));
     });
   }
   const n = narzedzia(p);

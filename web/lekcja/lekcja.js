@@ -9,6 +9,7 @@ import * as Prowadzenie from './prowadzenie.js';
 import * as Przebiegi from './przebiegi.js';
 import * as Slad from './slad.js';
 import * as Sprawdzenie from './sprawdzenie.js';
+import * as Zadania from './zadania.js';
 
 // A lesson's view. `zegar`: {ustaw(funkcja, ms) → id, anuluj(id)}, as setTimeout and
 // clearTimeout are.
@@ -34,6 +35,7 @@ export function nowa(zegar) {
   // the gaps' texts last checked, the check's result (Sprawdzenie.sprawdz) and the state on show
   // of its side-by-side runs.
   var uz = null;
+  var zad = null; // the set of tasks "Zadania" (Zadania.przebieg), from its start to the next lesson
 
   function zmiana(powod) {
     var w = widok(powod);
@@ -222,7 +224,8 @@ export function nowa(zegar) {
 
   // The snapshot that the listeners draw: `powod` names the change that made it ('pokaz',
   // 'wyczysc', 'krok', 'gra', 'wybor', 'pytanie', 'odpowiedz', 'koniecCwiczenia',
-  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik', 'uzupelnianie', 'sprawdzenie', 'obok'), null where none did. The view's
+  // 'cwiczenie', 'ustawienia', 'tryb', 'pseudokod', 'rzutnik', 'uzupelnianie', 'sprawdzenie', 'obok',
+  // and for the tasks 'zadania', 'zadanie', 'koniecZadan'), null where none did. The view's
   // three switches: line by line (wiersze), the pseudocode and the projector's mode.
   function widok(powod) {
     var stan = stany.length > 0 ? stany[obecny] : null;
@@ -252,7 +255,18 @@ export function nowa(zegar) {
       },
       cwiczenie: cw === null ? null : cw.widok(),
       uzupelnianie: widokUzupelniania(),
+      // The set of tasks (Zadania.przebieg's widok()), null before one starts.
+      zadania: zad === null ? null : zad.widok(),
     };
+  }
+
+  // ---- The set of tasks "Zadania" on the lesson's list (web/lekcja/zadania.js): a new set
+  // drawn with `los` (Math.random by default); null where the steps are not shown.
+  function zacznijZadania(los) {
+    if (krokami.length === 0) return null;
+    zad = Zadania.przebieg(Zadania.zestaw(krokami, los));
+    zmiana('zadania');
+    return zad.zadania;
   }
 
   return {
@@ -266,6 +280,7 @@ export function nowa(zegar) {
       zatrzymaj();
       porzucCwiczenie();
       uz = null;
+      zad = null;
       opis = Narracja.opis(kroki, s, wydrukowana, przerwanie || null);
       podsumowanie = s;
       krokami = opis.widac ? Narracja.zbudujStany(kroki) : [];
@@ -285,6 +300,7 @@ export function nowa(zegar) {
       zatrzymaj();
       porzucCwiczenie();
       uz = null;
+      zad = null;
       opis = podsumowanie = skala = przebiegi = null;
       krokami = wierszami = stany = [];
       obecny = 0;
@@ -342,5 +358,19 @@ export function nowa(zegar) {
       return sprawdzLuki(teksty);
     },
     widok: function () { return widok(null); },
+    // The tasks: a new set (its tasks, or null where the steps are not shown); an answer to task
+    // `k`, the first unanswered ({dobrze, zdanie}, or null); the next task after a graded one.
+    zacznijZadania: zacznijZadania,
+    odpowiedzZadanie: function (k, odpowiedz) {
+      var ocena = zad === null ? null : zad.odpowiedz(k, odpowiedz);
+      if (ocena !== null) zmiana(zad.koniec() ? 'koniecZadan' : 'zadanie');
+      return ocena;
+    },
+    zestawZadan: function () { return zad === null ? null : zad.zadania; },
+    dalejZadania: function () {
+      if (zad !== null && zad.dalej()) zmiana('zadania');
+    },
+    // The list's steps on show: the states step by step (for the worksheets' tasks).
+    stanyKrokow: function () { return krokami; },
   };
 }

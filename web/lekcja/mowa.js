@@ -24,6 +24,9 @@ export function ogloszenie(w) {
   var uz = w.uzupelnianie;
   if (w.powod === 'sprawdzenie') return uz.wynik.nazwa + (uz.wynik.wynik === 'dobrze' ? ' ' : '. ') + uz.wynik.zdanie;
   if (w.powod === 'obok') return uz.obok.zdanie;
+  // A task's grade, once; at the last, the score with it.
+  if (w.powod === 'zadanie') return w.zadania.ocena.zdanie;
+  if (w.powod === 'koniecZadan') return w.zadania.ocena.zdanie + ' Koniec zadań. ' + w.zadania.wynik + '.';
   if (w.powod === 'pokaz') return w.pokazany ? 'Sortowanie krok po kroku. ' + naGlos(w.opis) : null;
   if (w.powod === 'krok') return w.stan === null || (cw !== null && !cw.koniec) ? null : w.stan.zdanie;
   if (cw === null) return null;

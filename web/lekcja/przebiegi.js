@@ -38,11 +38,11 @@ export function zadanie(n) {
 // How the worksheet lays out `lista` on A4 (margins of 14 mm): upright where its row fits the
 // page's width, else on its side; and its places in blocks, [od, doKonca), of as many columns
 // as fit at 10 pt, each printed as a table of its own. A column takes about 0.62 em a digit and
-// 0.8 em besides, the rows' names 28 mm.
+// 0.8 em besides, the rows' names 36 mm ("po 10. przebiegu" on one line).
 export function kartka(lista) {
   var cyfry = Math.max.apply(null, lista.map(function (v) { return String(v).length; }));
   var kolumna = (0.62 * cyfry + 0.8) * 3.53; // millimetres, at 10 pt
-  var mieszczace = function (szerokosc) { return Math.max(1, Math.floor((szerokosc - 28) / kolumna)); };
+  var mieszczace = function (szerokosc) { return Math.max(1, Math.floor((szerokosc - 36) / kolumna)); };
   var poziomo = mieszczace(210 - 28) < lista.length;
   var naBlok = mieszczace(poziomo ? 297 - 28 : 210 - 28);
   var bloki = [];

@@ -12,6 +12,7 @@
 // (a module's exports come by name) changes nothing drawn or said. Its styles are in a .css file
 // that it imports, or in the page's template for the view's frame.
 export { default as inwersje } from './inwersje.js';
+export { default as kartyKlasy } from './karty_klasy.js';
 export { default as kod } from './kod.js';
 export { default as koszt } from './koszt.js';
 export { default as ogloszenia } from './ogloszenia.js';
@@ -21,5 +22,6 @@ export { default as sprawdzSie } from './sprawdz_sie.js';
 export { default as sterowanie } from './sterowanie.js';
 export { default as tabela } from './tabela.js';
 export { default as uzupelnij } from './uzupelnij.js';
+export { default as zadania } from './zadania.js';
 export { default as zdanie } from './zdanie.js';
 export { default as zmienne } from './zmienne.js';

@@ -59,8 +59,9 @@ function tabela(cel, rzedy, o) {
   }));
 }
 
-// The worksheet's tables in `cel`, one for each block of places (Przebiegi.kartka).
-function tabeleKarty(cel, rzedy, bloki, wypelnij) {
+// The worksheet's tables in `cel`, one for each block of places (Przebiegi.kartka); the class's
+// worksheets (karty_klasy.js) print theirs so too.
+export function tabeleKarty(cel, rzedy, bloki, wypelnij) {
   cel.replaceChildren.apply(cel, bloki.map(function (blok) {
     var t = document.createElement('table');
     t.className = 'przebiegi';

@@ -2,6 +2,7 @@
 // wrote and its exit status, its sort's steps and summary, and the view of the steps, read and
 // moved as a pupil's keys and buttons would.
 import { kod } from '#kod-sortowania';
+import { ulozKarty } from '../panele/karty_klasy.js';
 import * as Proces from '../program/proces.js';
 
 // The hooks over the running lesson, which `biezaca()` gives ({zapis, status, proces}, as
@@ -51,6 +52,23 @@ export function nowe(biezaca, widok) {
     // the program's answer) in form `zapis` ('pseudokod', the default, 'cpp' or 'podrecznik'),
     // checked and shown as the pupil's "Sprawdź" would; resolves to {wynik, lista, zdanie}.
     uzupelnij: function (luki, zapis) { return Promise.resolve(widok.uzupelnijLuki(luki, zapis)); },
+    // The tasks "Zadania": zadania() starts a set on the lesson's list and returns its tasks, each
+    // {rodzaj, pytanie, dane} (null where the steps are not shown); odpowiedzZadanie(k, o)
+    // answers task k, the first unanswered: {dobrze, zdanie}, or null.
+    zadania: function () {
+      var z = widok.zacznijZadania();
+      return z === null ? null : z.map(function (t) {
+        return { rodzaj: t.rodzaj, pytanie: t.pytanie, dane: JSON.parse(JSON.stringify(t.dane)) };
+      });
+    },
+    odpowiedzZadanie: function (k, odpowiedz) {
+      var o = widok.odpowiedzZadanie(k, odpowiedz);
+      return o === null ? null : { dobrze: o.dobrze, zdanie: o.zdanie };
+    },
+    // Lays the class's worksheets out for print ("Karty dla klasy"): `ile` pupils, lists of
+    // `dlugosc` numbers drawn from `ziarno`: {ziarno, listy, zadania}, each sheet's tasks as
+    // zadania() gives them. The page prints them until afterprint.
+    kartyDlaKlasy: function (ile, dlugosc, ziarno) { return ulozKarty(ile, dlugosc, ziarno); },
     // For a test of the Asyncify list: the stacks that the workers sent (window.sledzImporty).
     stosy: Proces.stosy,
   };

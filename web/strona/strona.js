@@ -9,6 +9,7 @@ import * as KonsolaWejscie from '../konsola/wejscie.js';
 import * as KonsolaWyjscie from '../konsola/wyjscie.js';
 import * as Lekcja from '../lekcja/lekcja.js';
 import * as Odczyt from '../lekcja/odczyt.js';
+import * as Odnosnik from '../lekcja/odnosnik.js';
 import * as Przyklady from '../lekcja/przyklady.js';
 import * as Teksty from '../lekcja/teksty.js';
 import * as Zapis from '../lekcja/zapis.js';
@@ -187,6 +188,22 @@ function zacznijStrone() {
     Uklad.dopasuj(); // room for the end's words
   }
 
+  // One list for the class by a link (#lista=5,2,4,6,1,3, web/lekcja/odnosnik.js): typed into the
+  // first lesson's line, waiting for the pupil's Enter, and its tasks started once it is sorted.
+  var zLinku = Odnosnik.czytaj(location.hash);
+  var listaZLinku = null;
+  function wpiszZLinku() {
+    if (zLinku === null) return;
+    if (zLinku.lista) {
+      konsola.tekst(zLinku.lista.join(' '));
+      // The touch field, which gives the line its text at "Wyślij", holds it too.
+      if (Dotyk.aktywny) el('wpis').value = zLinku.lista.join(' ');
+    }
+    el('instrukcja').textContent = Odnosnik.instrukcja(zLinku, Dotyk.aktywny, el('instrukcja').textContent);
+    listaZLinku = zLinku.lista || null;
+    zLinku = null; // the first lesson's alone
+  }
+
   // Starts a lesson in a fresh instance of the program: it keeps no state between runs. What the
   // last lesson still had for the screen is dropped; the terminal is cleared once what it was
   // given is drawn.
@@ -216,6 +233,7 @@ function zacznijStrone() {
     terminal.textarea.dispatchEvent(new KeyboardEvent('keyup'));
     terminal.focus();
     instrukcja('wpisz');
+    wpiszZLinku();
     Uklad.dopasuj();
   }
 
@@ -227,6 +245,10 @@ function zacznijStrone() {
     el('przyklady').hidden = true; // the list has been read
     widok.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null,
                 Odczyt.przerwanie(Odczyt.ostatniaLinia(obecna.wejscie)));
+    if (listaZLinku !== null && zapis.kroki().length > 0 && zapis.kroki()[0].tablica.join(',') === listaZLinku.join(',')) {
+      widok.zacznijZadania();
+    }
+    listaZLinku = null;
     instrukcja('kroki');
     kolejka.dopisz(function () { Uklad.pokazWidok(); }); // once the sorted list is drawn
   }
