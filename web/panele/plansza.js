@@ -105,16 +105,34 @@ function przyciskMiejsca(cw, m, szerokosc) {
   return b;
 }
 
-function narysuj(w) {
+// The board as built for the snapshot last drawn: what its shape was made for (`ksztalt`), and
+// its elements: a box, its key's place above it and its pointers below, for each number; each
+// row's parts and the count of its sorted part; the key's box, moved to the free place.
+var uklad = null;
+
+// The board's shape for the snapshot `w`: the list's length and longest number, the board's type
+// and width, the exercise, the question (whose places are buttons), the projector's mode. A step
+// within one shape changes the board in place: a box's number, "nr", bar, marks and the pointers,
+// the key's box moved; no box is made anew, so a step costs a handful of changes (and a screen
+// reader a handful of events), not hundreds.
+function ksztalt(w, czcionka) {
+  var t = w.stan.tablica;
+  var cw = w.cwiczenie;
+  var najdluzsza = Math.max.apply(null, t.map(function (v) { return String(v).length; }));
+  return [t.length, najdluzsza, czcionka, plansza.clientWidth, cw !== null, cw !== null && cw.otwarte ? w.stan.przebieg : -1,
+          w.rzutnik].join(' ');
+}
+
+// Builds the board's rows for `w`: as many boxes a row as the board's width holds, all of one
+// width: rows keep the reading order, so up to 50 numbers fit a classroom's screen and a phone's
+// without scrolling sideways. In the exercise a place for the key precedes each box: a button
+// where it may land while a question waits, room otherwise, so that the rows keep their boxes
+// through the exercise.
+function zbuduj(w, czcionka, ksztaltPlanszy) {
   var stan = w.stan;
   var cw = w.cwiczenie;
   var t = stan.tablica;
   plansza.textContent = '';
-  // As many boxes a row as the board's width holds, all of one width: rows keep the reading
-  // order, so up to 50 numbers fit a classroom's screen and a phone's without scrolling sideways.
-  // In the exercise a place for the key precedes each box: a button where it may land while a
-  // question waits, room otherwise, so that the rows keep their boxes through the exercise.
-  var czcionka = parseFloat(getComputedStyle(plansza).fontSize);
   plansza.classList.remove('rzedy'); // the boxes measured at the numbers' larger size
   var miejsceKlucza = cw === null ? 0 : Math.max(24, Math.round(1.5 * czcionka));
   var obok = cw === null ? 0 : miejsceKlucza + odstep; // a box's key place and its gap
@@ -132,8 +150,8 @@ function narysuj(w) {
   // numbers), so that two rows and the step's sentence and buttons fit the window.
   var rzedy = t.length > wRzedzie;
   plansza.classList.toggle('rzedy', rzedy);
-  var slupki = !rzedy ? 3 : rzutnik ? 0 : 1.5;
-  var z = stan.zmienne;
+  uklad = { ksztalt: ksztaltPlanszy, slupki: !rzedy ? 3 : rzutnik ? 0 : 1.5, kolumna: kolumna, pola: [], rzedy: [],
+            rynnaJ: null, klucz: null };
   var pytanie = cw !== null && cw.otwarte;
   for (var od = 0; od < t.length; od += wRzedzie) {
     var doKonca = Math.min(t.length, od + wRzedzie);
@@ -143,7 +161,9 @@ function narysuj(w) {
     rzad.className = 'rzad';
     var wskazniki = document.createElement('div');
     wskazniki.className = 'wskazniki';
-    wskazniki.append(wskaznik(od === 0 && z.j === -1 ? 'j' : '', rynna));
+    var rynnaWskaznika = wskaznik('', rynna);
+    if (od === 0) uklad.rynnaJ = rynnaWskaznika;
+    wskazniki.append(rynnaWskaznika);
     rzadKlucza.append(odstepKlucza(rynna));
     rzad.append(odstepKlucza(rynna));
     for (var i = od; i < doKonca; i++) {
@@ -154,36 +174,86 @@ function narysuj(w) {
       var miejsce = document.createElement('div');
       miejsce.className = 'miejsce';
       miejsce.style.width = szerokosc + 'px';
-      if (i === stan.luka && stan.klucz !== null) {
-        var k = pudelko(stan.klucz, stan.kluczSkad, null, 0);
-        k.classList.add('klucz');
-        k.title = 'klucz';
-        miejsce.append(k);
-      }
       rzadKlucza.append(miejsce);
-      var b = pudelko(t[i], stan.skad[i], w.skala, slupki);
-      b.classList.add(i < stan.granica ? 'posortowana' : 'nieposortowana');
-      if (i === stan.luka) b.classList.add('luka');
-      if (i === stan.znak) b.dataset.znak = stan.rodzaj; // the step's kind marks its box
+      var b = pudelko(t[i], stan.skad[i], w.skala, uklad.slupki);
       b.style.width = szerokosc + 'px';
       rzad.append(b);
       if (cw !== null) wskazniki.append(odstepKlucza(miejsceKlucza));
-      wskazniki.append(wskaznik([i === z.i ? 'i' : '', i === z.j ? 'j' : ''].join(' ').trim(), szerokosc));
+      var wsk = wskaznik('', szerokosc);
+      wskazniki.append(wsk);
+      uklad.pola.push({ miejsce: miejsce, pudelko: b, slupek: b.querySelector('.slupek'), wartosc: b.querySelector('.wartosc'),
+                        indeks: b.querySelector('.indeks'), wskaznik: wsk });
     }
     var czesci = document.createElement('div');
     czesci.className = 'czesci';
     czesci.append(odstepKlucza(rynna));
-    var posortowanych = Math.max(0, Math.min(doKonca, stan.granica) - od);
-    if (posortowanych > 0) czesci.append(pasek('posortowana', 'tablica posortowana', posortowanych, kolumna));
-    if (doKonca - od > posortowanych) {
-      czesci.append(pasek('nieposortowana', 'tablica nieposortowana', doKonca - od - posortowanych, kolumna));
-    }
+    uklad.rzedy.push({ od: od, doKonca: doKonca, czesci: czesci, posortowanych: -1 });
     plansza.append(rzadKlucza, rzad, wskazniki, czesci);
   }
-  // A part's name is shown whole, or not at all where its bar is too short; the legend names it.
-  plansza.querySelectorAll('.pasek').forEach(function (p) {
-    if (p.scrollWidth > p.clientWidth) p.firstChild.hidden = true;
+  var k = pudelko(0, 0, null, 0);
+  k.classList.add('klucz');
+  k.title = 'klucz';
+  uklad.klucz = { pudelko: k, wartosc: k.querySelector('.wartosc'), indeks: k.querySelector('.indeks') };
+}
+
+// A text or a style set where it differs, so that a step changes only what it changes.
+function ustaw(obiekt, pole, wartosc) {
+  if (obiekt[pole] !== wartosc) obiekt[pole] = wartosc;
+}
+
+// Draws the state on show into the board as built: each box's number, "nr", bar and marks, the
+// key's box at its free place, the pointers i and j, and each row's parts.
+function aktualizuj(w) {
+  var stan = w.stan;
+  var t = stan.tablica;
+  var z = stan.zmienne;
+  var skala = w.skala;
+  uklad.pola.forEach(function (p, i) {
+    ustaw(p.wartosc, 'textContent', zMinusem(t[i]));
+    ustaw(p.indeks, 'textContent', 'nr ' + (stan.skad[i] + 1));
+    if (p.slupek !== null) {
+      var udzial = skala.rozpietosc === 0 ? 1 : (t[i] - skala.najmniejsza) / skala.rozpietosc;
+      ustaw(p.slupek.style, 'height', (0.5 + (uklad.slupki - 0.5) * udzial).toFixed(2) + 'em');
+    }
+    p.pudelko.classList.toggle('posortowana', i < stan.granica);
+    p.pudelko.classList.toggle('nieposortowana', i >= stan.granica);
+    p.pudelko.classList.toggle('luka', i === stan.luka);
+    if (i === stan.znak) ustaw(p.pudelko.dataset, 'znak', stan.rodzaj); // the step's kind marks its box
+    else if (p.pudelko.dataset.znak !== undefined) delete p.pudelko.dataset.znak;
+    ustaw(p.wskaznik, 'textContent', [i === z.i ? 'i' : '', i === z.j ? 'j' : ''].join(' ').trim());
   });
+  ustaw(uklad.rynnaJ, 'textContent', z.j === -1 ? 'j' : '');
+  var k = uklad.klucz;
+  if (stan.klucz !== null && stan.luka >= 0) {
+    ustaw(k.wartosc, 'textContent', zMinusem(stan.klucz));
+    ustaw(k.indeks, 'textContent', 'nr ' + (stan.kluczSkad + 1));
+    if (k.pudelko.parentNode !== uklad.pola[stan.luka].miejsce) uklad.pola[stan.luka].miejsce.append(k.pudelko);
+  } else if (k.pudelko.parentNode !== null) {
+    k.pudelko.remove();
+  }
+  uklad.rzedy.forEach(function (r) {
+    var posortowanych = Math.max(0, Math.min(r.doKonca, stan.granica) - r.od);
+    if (posortowanych === r.posortowanych) return;
+    r.posortowanych = posortowanych;
+    var rynna = r.czesci.firstChild;
+    r.czesci.replaceChildren(rynna);
+    if (posortowanych > 0) r.czesci.append(pasek('posortowana', 'tablica posortowana', posortowanych, uklad.kolumna));
+    if (r.doKonca - r.od > posortowanych) {
+      r.czesci.append(pasek('nieposortowana', 'tablica nieposortowana', r.doKonca - r.od - posortowanych, uklad.kolumna));
+    }
+    // A part's name is shown whole, or not at all where its bar is too short; the legend names it.
+    r.czesci.querySelectorAll('.pasek').forEach(function (p) {
+      if (p.scrollWidth > p.clientWidth) p.firstChild.hidden = true;
+    });
+  });
+}
+
+// Draws `w`: in place where the board's shape is the one built, else built anew first.
+function narysuj(w) {
+  var czcionka = parseFloat(getComputedStyle(plansza).fontSize);
+  var k = ksztalt(w, czcionka);
+  if (uklad === null || uklad.ksztalt !== k) zbuduj(w, czcionka, k);
+  aktualizuj(w);
 }
 
 // Scrolls the page as little as brings `konieczne` into the window, below its top and above the
@@ -209,7 +279,7 @@ function pokazCaly(konieczne, dodatkowe) {
 
 function wybrane() { return plansza.querySelector('.miejsce-klucza.wybrane'); }
 
-// Draws `w` anew; the focus stays on the chosen place where it was on a place.
+// Draws `w`; the focus stays on the chosen place where it was on a place.
 function odswiez(w) {
   var naMiejscu = document.activeElement !== null && document.activeElement.classList.contains('miejsce-klucza');
   narysuj(w);
@@ -236,6 +306,7 @@ export default {
     if (!plansza.contains(document.activeElement)) opisz(w);
     if (w.stan === null) {
       plansza.textContent = '';
+      uklad = null;
       return;
     }
     // A place chosen: the buttons as they are, so that the focus moves between them and a
@@ -259,5 +330,9 @@ export default {
     // once the places go with the answer. After its description, so that it is the question's.
     if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
   },
-  czcionka: function () { if (ostatni !== null && ostatni.stan !== null) odswiez(ostatni); },
+  // After a layout the board is built anew: its type or width may have changed.
+  czcionka: function () {
+    uklad = null;
+    if (ostatni !== null && ostatni.stan !== null) odswiez(ostatni);
+  },
 };
