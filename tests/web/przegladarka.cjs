@@ -995,6 +995,17 @@ function przypadki(p, n) {
         });
         await p.ocen(() => window.dispatchEvent(new Event('afterprint')));
         if (await p.ocen(() => document.body.classList.contains('drukuj-karty'))) blad("the class's sheets are still what the page prints");
+        // The button: an empty seed gets a new one, which the field then shows, and the sheets print.
+        await p.ocen(() => {
+          window.print = () => { window.wydrukowano = document.body.classList.contains('drukuj-karty'); };
+          document.getElementById('karty-ile').value = '2';
+          document.getElementById('karty-ziarno').value = '';
+        });
+        await p.kliknij('#karty-klasy-sterowanie button');
+        const przycisk = await p.ocen(() => ({ ziarno: document.getElementById('karty-ziarno').value, wydrukowano: window.wydrukowano,
+          karty: document.querySelectorAll('#karty-klasy .karta-ucznia').length }));
+        if (!/^[0-9]+$/.test(przycisk.ziarno) || !przycisk.wydrukowano || przycisk.karty !== 2) blad(`"Drukuj karty dla klasy": ${JSON.stringify(przycisk)}`);
+        await p.ocen(() => { window.dispatchEvent(new Event('afterprint')); window.print = window.drukuj; });
       }
       await p.kliknij('#terminal');
       await wpisz('\r');

@@ -2,7 +2,8 @@
 // export of this module and talks to them all at once, naming none. A panel is a module whose
 // default export is an object with any of:
 //   element, miejsce: its own element, which the page puts at the end of the view's region
-//     [data-panele=miejsce] before the first lesson ('liczniki': under the counts of the board);
+//     [data-panele=miejsce] before the first lesson ('liczniki': under the counts of the board;
+//     'zadania': under the view; 'karty': under the worksheet's button);
 //   podlacz(widok): once, with the lesson's view (web/lekcja/lekcja.js, Lekcja.nowa), whose
 //     operations its controls call;
 //   pokaz(w): when a sort is shown; wyczysc(w): when a new lesson starts;

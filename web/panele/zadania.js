@@ -230,6 +230,7 @@ export default {
     lista = widac ? w.przebiegi[0].tablica : null;
     komunikat.textContent = '';
     link.hidden = true;
+    zacznij.textContent = 'Zacznij zadania';
     obszar.replaceChildren();
   },
   wyczysc: function () {
