@@ -27,12 +27,13 @@ async function main() {
     for (let i = 0; i < 200 && !(await p.ocen(() => window.lekcja.widok() !== null)); i++) await czekaj(50);
     await czekaj(800);
   };
-  // The element `selektor` alone, as it stands in the page once the page has stopped scrolling.
+  // The element `selektor` alone, with 6 pixels above and below for what its edge cuts, as it
+  // stands in the page once the page has stopped scrolling.
   const element = async (selektor, plik) => {
     await czekaj(300);
     const r = await p.ocen((s) => {
       const g = document.querySelector(s).getBoundingClientRect();
-      return { x: g.left + scrollX, y: g.top + scrollY, width: g.width, height: g.height };
+      return { x: g.left + scrollX, y: g.top + scrollY - 6, width: g.width, height: g.height + 12 };
     }, selektor);
     await p.karta.screenshot({ path: path.join(katalog, plik), clip: r });
   };
