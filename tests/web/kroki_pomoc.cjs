@@ -1,4 +1,4 @@
-// The steps that the page's sort records for a list, as web/sortowanie_z_krokami.cpp hands them
+// The steps that the page's sort records for a list, as web/program/sortowanie_z_krokami.cpp hands them
 // to the page, the kinds named as src/numbers/kroki.hpp names them, and the lines the sort runs:
 // fixtures for the tests of the lesson, under node and in the browsers.
 'use strict';
@@ -31,7 +31,7 @@ function kroki(lista) {
 
 // The lines the program runs for `lista`, in order, each {wiersz, i, j, klucz} with the values
 // after it (null where a variable does not exist): the sort of src/numbers/sortowanie.hpp run by
-// hand, a line at a time, its lines named as KodSortowania.wiersze names them.
+// hand, a line at a time, its lines named as kod.wiersze of #kod-sortowania names them.
 function wykonaneWiersze(lista) {
   const t = [...lista];
   const wynik = [];

@@ -41,7 +41,7 @@ async function main() {
       if (!imp) throw new Error(`the symbol map names no ${nazwaImportu}`);
       return imp[0];
     });
-    // The program runs in a worker, which sends the page each stack (web/watek.js).
+    // The program runs in a worker, which sends the page each stack (web/program/w_watku.js).
     await p.karta.evaluateOnNewDocument((indeksy) => { window.sledzImporty = indeksy; }, importy);
     await p.otworz(pathToFileURL(path.resolve(strona)).href);
     const wyjscie = () => p.ocen(() => new TextDecoder().decode(window.lekcja.wyjscie()));

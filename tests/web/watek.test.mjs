@@ -1,4 +1,4 @@
-// The program's worker's side under node (web/watek.js), its messages caught and its clock
+// The program's worker's side under node (web/program/watek.js), its messages caught and its clock
 // fake: the output sent in pieces at the moments that need it, the writes held while too much
 // is sent and not drawn, the delivered line kept for the program's reads, the sort's steps and
 // its progress at most ten times a second.

@@ -23,7 +23,7 @@ export function nowy(calosc) {
     pisz: function (b) {
       if (calosc || (sortowanie !== null && kroki.length > 0)) wyjscie.push(b);
     },
-    // A step as the page's sort hands it (web/sortowanie_z_krokami.cpp): its kind's value, its
+    // A step as the page's sort hands it (web/program/sortowanie_z_krokami.cpp): its kind's value, its
     // position, the list after it, and the key held aside (null once written).
     krok: function (rodzaj, pozycja, tablica, klucz) {
       kroki.push({ rodzaj: rodzaje[rodzaj], pozycja: pozycja, tablica: tablica, klucz: klucz });

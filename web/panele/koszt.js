@@ -1,7 +1,7 @@
 // The cost of the sort, seen: each lesson of the page as a point, its comparisons against its
 // list's length, over the lines of the best case (a sorted list: n − 1) and the worst (a
 // descending one: n(n − 1)/2); and a table of the same points for screen readers. The counts are
-// those the page's sort reported (web/sortowanie_z_krokami.cpp), for a list of any length.
+// those the page's sort reported (web/program/sortowanie_z_krokami.cpp), for a list of any length.
 import { odmien } from '../lekcja/polski.js';
 import * as Wykres from '../lekcja/wykres.js';
 import { el } from '../strona/dom.js';
