@@ -396,3 +396,17 @@ test('the pseudocode lights in step with the code: a line for each line of the p
   const wPseudokodzie = Pseudokod.linie.map((l) => l.wiersz).filter((w) => w !== null);
   assert.deepStrictEqual([...wPseudokodzie].sort(), [...doZapalenia].sort());
 });
+
+test('the exercise ended by its button says its score', () => {
+  const { lekcja, zegar, widziane } = widokListy([3, 1, 2]);
+  lekcja.cwiczenie();
+  lekcja.odpowiedz(0);
+  zegar.uplyw(10000);
+  lekcja.cwiczenie();
+  const ostatni = widziane[widziane.length - 1];
+  assert.deepStrictEqual([ostatni.powod, Mowa.ogloszenie(ostatni), lekcja.widok().zakonczone],
+    ['cwiczenie', 'Ćwiczenie zakończone. Dobre odpowiedzi: 1 z 1.', null]);
+  lekcja.cwiczenie();
+  lekcja.cwiczenie();
+  assert.strictEqual(Mowa.ogloszenie(widziane[widziane.length - 1]), 'Ćwiczenie zakończone. Nie było odpowiedzi.');
+});

@@ -533,7 +533,7 @@ function przypadki(p, n) {
       }
       await czekaj('the score', async () => {
         if ((await cwiczenie()).zdanie.startsWith('Koniec')) return true;
-        if (!(await p.ocen(() => document.getElementById('kroki-naprzod').disabled))) await p.kliknij('#kroki-naprzod');
+        if ((await p.ocen(() => document.getElementById('kroki-naprzod').getAttribute('aria-disabled'))) !== 'true') await p.kliknij('#kroki-naprzod');
         return false;
       }, 20);
       const wynik = await cwiczenie();

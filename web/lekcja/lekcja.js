@@ -31,6 +31,7 @@ export function nowa(zegar) {
   var przebiegami = false; // playing stops where a pass ends
   var czekajNaDalej = false; // the exercise waits for "Dalej" after a right answer too
   var cw = null; // the exercise (Prowadzenie.nowe), from its start until it is ended
+  var zakonczone = null; // the score of the exercise that its button has just ended
   // "Uzupełnij kod", from its start until it is ended: the form of the code, the level (1 to 5),
   // the gaps' texts last checked, the check's result (Sprawdzenie.sprawdz) and the state on show
   // of its side-by-side runs.
@@ -164,8 +165,11 @@ export function nowa(zegar) {
       zacznijCwiczenie();
       return;
     }
+    var wynik = cw.widok();
     porzucCwiczenie();
+    zakonczone = { trafione: wynik.trafione, odpowiedzi: wynik.odpowiedzi };
     zmiana('cwiczenie');
+    zakonczone = null;
   }
 
   // ---- "Uzupełnij kod".
@@ -254,6 +258,8 @@ export function nowa(zegar) {
         naprzod: obok() ? uz.krok < dlugoscObok() - 1 : stan !== null && (prowadzi() ? cw.gra() : obecny < ostatni),
       },
       cwiczenie: cw === null ? null : cw.widok(),
+      // The score of the exercise that its button has just ended ('cwiczenie'), else null.
+      zakonczone: zakonczone,
       uzupelnianie: widokUzupelniania(),
       // The set of tasks (Zadania.przebieg's widok()), null before one starts.
       zadania: zad === null ? null : zad.widok(),

@@ -29,6 +29,10 @@ export function ogloszenie(w) {
   if (w.powod === 'koniecZadan') return w.zadania.ocena.zdanie + ' Koniec zadań. ' + w.zadania.wynik + '.';
   if (w.powod === 'pokaz') return w.pokazany ? 'Sortowanie krok po kroku. ' + naGlos(w.opis) : null;
   if (w.powod === 'krok') return w.stan === null || (cw !== null && !cw.koniec) ? null : w.stan.zdanie;
+  if (w.powod === 'cwiczenie' && w.zakonczone) {
+    return 'Ćwiczenie zakończone. ' + (w.zakonczone.odpowiedzi === 0 ? 'Nie było odpowiedzi.'
+      : 'Dobre odpowiedzi: ' + w.zakonczone.trafione + ' z ' + w.zakonczone.odpowiedzi + '.');
+  }
   if (cw === null) return null;
   if (w.powod === 'pytanie' || w.powod === 'koniecCwiczenia') return cw.zdanie;
   if (w.powod === 'odpowiedz') return cw.zdanie + ' ' + cw.wynik + '.' + (cw.czeka ? ' ' + DALEJ : '');

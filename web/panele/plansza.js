@@ -293,6 +293,14 @@ export default {
     plansza = el('kroki-plansza');
     odstep = parseFloat(getComputedStyle(plansza).getPropertyValue('--odstep-pudelek'));
     plansza.addEventListener('focusout', function () { if (ostatni !== null) opisz(ostatni); });
+    // Home and End on the board go to the first and the last step, outside the exercise.
+    plansza.addEventListener('keydown', function (z) {
+      if ((z.key !== 'Home' && z.key !== 'End') || ostatni === null || ostatni.stan === null ||
+          (ostatni.cwiczenie !== null && !ostatni.cwiczenie.koniec)) return;
+      z.preventDefault();
+      var cel = z.key === 'Home' ? 0 : ostatni.ostatni;
+      if (cel !== ostatni.krok) widok.przesun(cel - ostatni.krok);
+    });
     // Enter on the board goes on from a grade that waits for "Dalej".
     plansza.addEventListener('keydown', function (z) {
       if (z.key !== 'Enter' || z.target !== plansza || ostatni === null || ostatni.cwiczenie === null ||

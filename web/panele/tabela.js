@@ -25,6 +25,7 @@ function tabela(cel, rzedy, o) {
   for (var m = o.od; m < o.doKonca; m++) {
     var th = komorka('th', String(m + 1));
     th.prepend(komorka('span', 'miejsce ', 'dla-czytnika'));
+    th.setAttribute('aria-label', 'miejsce ' + (m + 1)); // one name, which cell navigation says whole
     naglowek.append(th);
   }
   if (o.liczniki) naglowek.append(komorka('th', 'Porównania'), komorka('th', 'Przesunięcia'));
@@ -49,6 +50,8 @@ function tabela(cel, rzedy, o) {
         td.classList.add('klucz');
         td.append(komorka('span', ' (klucz)', 'dla-czytnika'));
       }
+      // The sorted part in words too, not by colour alone; on the screen's table only.
+      if (o.przyciski && i < w.posortowanych) td.append(komorka('span', ' (posortowana)', 'dla-czytnika'));
       tr.append(td);
     }
     if (o.liczniki) {
