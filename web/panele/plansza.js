@@ -17,17 +17,14 @@ function opisz(w) {
   el('kroki-plansza-opis').textContent = Mowa.opisPlanszy(w);
 }
 
-// A box: its bar (as high as the number, over a visible floor, scaled by `skala`, at most
-// `wysokosc` em high; none at 0), the number, and "nr", where the number stood in the
-// learner's list.
-function pudelko(wartosc, skad, skala, wysokosc) {
+// A box: its bar where `zSlupkiem` (its height is the state's, set as it is drawn), the number,
+// and "nr", where the number stood in the learner's list.
+function pudelko(wartosc, skad, zSlupkiem) {
   var p = document.createElement('div');
   p.className = 'pudelko';
-  if (skala !== null && wysokosc > 0) {
+  if (zSlupkiem) {
     var slupek = document.createElement('div');
     slupek.className = 'slupek';
-    var udzial = skala.rozpietosc === 0 ? 1 : (wartosc - skala.najmniejsza) / skala.rozpietosc;
-    slupek.style.height = (0.5 + (wysokosc - 0.5) * udzial).toFixed(2) + 'em';
     p.append(slupek);
   }
   var w = document.createElement('div');
@@ -44,7 +41,7 @@ function pudelko(wartosc, skad, skala, wysokosc) {
 // drawn: any box of `t` fits it.
 function najwezszePudelko(t) {
   var najdluzsza = t.reduce(function (a, v) { return String(v).length > String(a).length ? v : a; });
-  var p = pudelko(najdluzsza, t.length - 1, null, 0);
+  var p = pudelko(najdluzsza, t.length - 1, false);
   p.style.position = 'absolute';
   p.style.visibility = 'hidden';
   plansza.append(p);
@@ -175,7 +172,7 @@ function zbuduj(w, czcionka, ksztaltPlanszy) {
       miejsce.className = 'miejsce';
       miejsce.style.width = szerokosc + 'px';
       rzadKlucza.append(miejsce);
-      var b = pudelko(t[i], stan.skad[i], w.skala, uklad.slupki);
+      var b = pudelko(t[i], stan.skad[i], w.skala !== null && uklad.slupki > 0);
       b.style.width = szerokosc + 'px';
       rzad.append(b);
       if (cw !== null) wskazniki.append(odstepKlucza(miejsceKlucza));
@@ -190,7 +187,7 @@ function zbuduj(w, czcionka, ksztaltPlanszy) {
     uklad.rzedy.push({ od: od, doKonca: doKonca, czesci: czesci, posortowanych: -1 });
     plansza.append(rzadKlucza, rzad, wskazniki, czesci);
   }
-  var k = pudelko(0, 0, null, 0);
+  var k = pudelko(0, 0, false);
   k.classList.add('klucz');
   k.title = 'klucz';
   uklad.klucz = { pudelko: k, wartosc: k.querySelector('.wartosc'), indeks: k.querySelector('.indeks') };
@@ -211,6 +208,8 @@ function aktualizuj(w) {
   uklad.pola.forEach(function (p, i) {
     ustaw(p.wartosc, 'textContent', zMinusem(t[i]));
     ustaw(p.indeks, 'textContent', 'nr ' + (stan.skad[i] + 1));
+    // As high as the number, over a visible floor, scaled by the lesson's `skala`, at most
+    // `uklad.slupki` em high.
     if (p.slupek !== null) {
       var udzial = skala.rozpietosc === 0 ? 1 : (t[i] - skala.najmniejsza) / skala.rozpietosc;
       ustaw(p.slupek.style, 'height', (0.5 + (uklad.slupki - 0.5) * udzial).toFixed(2) + 'em');
