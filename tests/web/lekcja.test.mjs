@@ -149,7 +149,9 @@ test('the exercise from the first question to the score, the passes answered wro
   assert.strictEqual(lekcja.widok().krok, 7);
   lekcja.powtorz(1);
   assert.strictEqual(lekcja.widok().krok, 5);
-  zegar.uplyw(4000);
+  zegar.uplyw(1500); // a state for the time its sentence takes to read, as "Odtwarzaj" plays
+  assert.strictEqual(lekcja.widok().krok, 5);
+  zegar.uplyw(60000);
   assert.deepStrictEqual([lekcja.widok().krok, zegar.oczekujace()], [9, 0]);
   lekcja.zacznijCwiczenie();
   w = lekcja.widok();
@@ -160,7 +162,7 @@ test('the exercise from the first question to the score, the passes answered wro
   assert.deepStrictEqual([lekcja.widok().cwiczenie, lekcja.widok().mozna.wstecz], [null, true]);
 });
 
-test('what a screen reader is told: the view once, each step, and in the exercise its question, grade and end, once each', () => {
+test('what a screen reader is told: the view once, each step with its line, and in the exercise its question with how to answer, grade, replay and end, once each', () => {
   const { lekcja, zegar, widziane, stany } = widokListy([3, 1, 2]);
   lekcja.przesun(1);
   lekcja.cwiczenie();
@@ -172,17 +174,21 @@ test('what a screen reader is told: the view once, each step, and in the exercis
   lekcja.przesun(1); // "Dalej": the pass plays unsaid, then the score
   zegar.uplyw(10000);
   lekcja.przesun(-1);
+  const jak = ' Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.';
+  const pomin = ' Przycisk „Krok naprzód” pomija resztę przebiegu. Na tablicy pomija ją też strzałka w prawo.';
   assert.deepStrictEqual(widziane.map(Mowa.ogloszenie).filter((t) => t !== null), [
     'Sortowanie krok po kroku. ' + widziane[0].opis.replace(' ← →', ' w lewo i w prawo'),
-    stany[1].zdanie,
-    'Gdzie trafi klucz 1?',
+    stany[1].zdanie + ' Wiersz: klucz przyjmuje wartość t o indeksie i.',
+    'Gdzie trafi klucz 1? Tablica posortowana: 3.' + jak,
     'Dobrze! Klucz 1 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.',
-    'Gdzie trafi klucz 2?',
+    'Tak przebieg 1 wykonuje program.' + pomin,
+    'Gdzie trafi klucz 2? Tablica posortowana: 1 i 3.' + jak,
     'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, więc przesuwamy ją ' +
       'w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy. Dobre odpowiedzi: 1 z 2. ' +
       'Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter albo przycisk „Dalej”.',
+    'Tak przebieg 2 wykonuje program.' + pomin,
     'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.',
-    stany[8].zdanie,
+    stany[8].zdanie + ' Wiersz: jeśli klucz nie jest mniejszy od t o indeksie j, przerwij pętlę.',
   ]);
   assert.match(widziane[0].opis, /strzałkami ← →\.$/); // the arrows' symbols said in words
 });
@@ -349,9 +355,10 @@ test('line by line: every line the program runs, in its order, with i, j and klu
   assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'petla').map((s) => s.przebieg), [1, 2, 2]);
   const dwa = Slad.zbuduj(Narracja.zbudujStany(kroki([2, 1])));
   assert.deepStrictEqual(dwa.filter((s) => s.wiersz === 'warunek' || s.wiersz === 'zmniejszenie').map((s) => s.zdanie), [
-    'j = 0 ≥ 0: porównujemy klucz z t[0].', 'j zmniejsza się o 1 i wynosi teraz −1.',
-    'j = −1: doszliśmy do początku tablicy, warunek j ≥ 0 nie jest spełniony i pętla while się kończy.']);
-  assert.strictEqual(dwa[dwa.length - 1].zdanie, 'Pętla for: i = 2 nie jest mniejsze od dlugosc = 2, więc pętla się kończy. Cała tablica jest posortowana.');
+    'j = 0, a 0 ≥ 0: porównujemy klucz z t[0].', 'j zmniejsza się o 1 i wynosi teraz −1.',
+    'j = −1, a −1 < 0: doszliśmy do początku tablicy i pętla while się kończy.']);
+  assert.strictEqual(dwa[dwa.length - 1].zdanie,
+    'Pętla for: i = 2, a 2 nie jest mniejsze od dlugosc, czyli 2, więc pętla się kończy. Cała tablica jest posortowana.');
   assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'warunek').map((s) => s.zdanie.split(':')[1]).slice(2),
     [' porównujemy klucz z t[1].', ' porównujemy dalej.']);
 });
@@ -376,19 +383,35 @@ test('line by line in the view: a switch keeps the step on show, marks the varia
   assert.deepStrictEqual([lekcja.widok().wiersze, lekcja.widok().krok], [false, 1]);
 });
 
-test('the board\'s description: the counter, the counts and the lit line, of the code or the pseudocode as switched', () => {
+test('where the pupil is, by ear: the board\'s name as the state on show; line by line each line and what it changed; the code switched says which', () => {
   const { lekcja, widziane } = widokListy([3, 1, 2]);
-  assert.strictEqual(Mowa.opisPlanszy(lekcja.widok()), 'Początek (krok 0 z 9). Porównania: 0 · przesunięcia: 0');
+  const klawisze = ' Strzałki w lewo i w prawo zmieniają krok, Home i End idą do pierwszego i ostatniego kroku.';
+  assert.strictEqual(Mowa.nazwaPlanszy(lekcja.widok()), 'Tablica liczb, początek (krok 0 z 9). Porównania: 0, przesunięcia: 0.' + klawisze);
   lekcja.przesun(3); // the move of 3
-  assert.strictEqual(Mowa.opisPlanszy(lekcja.widok()),
-    'Krok 3 z 9 · przebieg 1 z 2. Porównania: 1 · przesunięcia: 1. Podświetlony wiersz kodu: t[j + 1] = t[j];');
+  assert.strictEqual(Mowa.nazwaPlanszy(lekcja.widok()), 'Tablica liczb, krok 3 z 9, przebieg 1 z 2. Porównania: 1, przesunięcia: 1.' + klawisze);
   lekcja.ustawPseudokod(true);
-  assert.strictEqual(widziane[widziane.length - 1].powod, 'pseudokod');
-  assert.strictEqual(Mowa.opisPlanszy(lekcja.widok()),
-    'Krok 3 z 9 · przebieg 1 z 2. Porównania: 1 · przesunięcia: 1. Podświetlony wiersz pseudokodu: t[j + 1] ← t[j]');
+  const ostatni = () => widziane[widziane.length - 1];
+  assert.deepStrictEqual([ostatni().powod, Mowa.ogloszenie(ostatni())],
+    ['pseudokod', 'Obok jest teraz pseudokod. Wiersz: t o indeksie j plus 1 przyjmuje wartość t o indeksie j.']);
+  lekcja.ustawPseudokod(false);
+  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'Obok jest teraz kod programu w C plus plus. Wiersz: t o indeksie j plus 1 przyjmuje wartość t o indeksie j.');
+  lekcja.ustawWiersze(true);
+  lekcja.przesun(1); // j decreased
+  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'j zmniejsza się o 1 i wynosi teraz minus 1. Wiersz: j zmniejsza się o 1. Teraz j równa się minus 1.');
+  lekcja.ustawPseudokod(true);
+  lekcja.przesun(1);
+  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'j równa się minus 1, a minus 1 jest mniejsze od 0: doszliśmy do początku tablicy i ' +
+    'pętla while się kończy. Wiersz: dopóki j jest większe lub równe 0.');
+  lekcja.przesun(1); // the key written
+  assert.match(Mowa.ogloszenie(ostatni()), /elementy\. Wiersz: t o indeksie j plus 1 przyjmuje wartość klucza\.$/); // no variable changed
+  lekcja.przesun(1); // the for loop's next test
+  assert.match(Mowa.ogloszenie(ostatni()), /Wiersz: dla i od 1 do n minus 1\. Teraz i równa się 2\.$/);
+  lekcja.cwiczenie();
+  assert.strictEqual(Mowa.nazwaPlanszy(lekcja.widok()),
+    'Tablica liczb w ćwiczeniu, przebieg 1 z 2. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter odpowiada.');
   lekcja.ustawRzutnik(true);
   lekcja.wyczysc();
-  assert.deepStrictEqual([lekcja.widok().pseudokod, lekcja.widok().rzutnik, Mowa.opisPlanszy(lekcja.widok())], [true, true, '']);
+  assert.deepStrictEqual([lekcja.widok().pseudokod, lekcja.widok().rzutnik, Mowa.nazwaPlanszy(lekcja.widok())], [true, true, 'Tablica liczb']);
 });
 
 test('the pseudocode lights in step with the code: a line for each line of the program that the trace lights', () => {

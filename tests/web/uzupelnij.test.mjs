@@ -239,6 +239,7 @@ test('the step limit cuts off an endless run, a wrong version 20 times the progr
 test('the view: the exercise on the lesson\'s list, its verdict said once, the side-by-side runs moved by the steps', async () => {
   const Lekcja = await import('../../web/lekcja/lekcja.js');
   const Mowa = await import('../../web/lekcja/mowa.js');
+  const Wymowa = await import('../../web/lekcja/wymowa.js');
   const widok = Lekcja.nowa({ ustaw: () => 0, anuluj: () => {} });
   const powiedziane = [];
   widok.sluchaj((w) => { const t = Mowa.ogloszenie(w); if (t !== null) powiedziane.push([w.powod, t]); });
@@ -250,7 +251,8 @@ test('the view: the exercise on the lesson\'s list, its verdict said once, the s
   powiedziane.length = 0;
   const wynik = widok.sprawdzLuki({ warunek: 'j > 0', porownanie: 'klucz ≥ t[j]' });
   assert.deepStrictEqual([wynik.wynik, wynik.lista], ['nieposortowana', [3, 1]]); // the lesson's list is first of the shortest
-  assert.deepStrictEqual(powiedziane, [['sprawdzenie', 'Lista nieposortowana. ' + wynik.zdanie]]);
+  assert.deepStrictEqual(powiedziane, [['sprawdzenie', 'Lista nieposortowana. ' + wynik.zdanie
+    .replace('(i = 1)', '(i równa się 1)').replace('t[0]', 't o indeksie 0')]]); // in words for the ears
   w = widok.widok();
   assert.strictEqual(w.uzupelnianie.obok.krok, 5);
   assert.deepStrictEqual([w.mozna.wstecz, w.mozna.naprzod], [true, true]);
@@ -258,7 +260,7 @@ test('the view: the exercise on the lesson\'s list, its verdict said once, the s
   widok.przesun(1);
   w = widok.widok();
   assert.deepStrictEqual([w.uzupelnianie.obok.krok, w.krok], [6, krokWidoku]);
-  assert.strictEqual(powiedziane[powiedziane.length - 1][1], w.uzupelnianie.obok.zdanie);
+  assert.strictEqual(powiedziane[powiedziane.length - 1][1], Wymowa.naGlos(w.uzupelnianie.obok.zdanie));
   for (let k = 0; k < 40; k++) widok.przesun(1);
   w = widok.widok();
   assert.strictEqual(w.uzupelnianie.obok.krok, w.uzupelnianie.obok.ile - 1);

@@ -58,6 +58,11 @@ function wyliczenie(stan, od, doKonca) {
   return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
 }
 
+// The sorted part's numbers as the question stands: "2, 5 i 7".
+export function posortowana(przebieg) {
+  return wyliczenie(przebieg.stan, 0, przebieg.stan.przebieg);
+}
+
 // Why the key lands at `m`: the numbers that it passed, larger, moved right, and the one that
 // stopped it, smaller or equal, or the front reached.
 function powod(stan, m) {

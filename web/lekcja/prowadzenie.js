@@ -105,18 +105,19 @@ export function nowe(zegar, widok) {
     // Forward works now: a grade waits, or a pass plays.
     gra: function () { return cw.czas !== null || cw.czeka; },
     // Once the exercise is over: plays pass `numer` again, from its question to its key
-    // written, at the exercise's pace.
+    // written, a state for the time its sentence takes to read, as "Odtwarzaj" plays: each
+    // step's sentence is heard whole, as it is said.
     powtorz: function (numer) {
       if (!cw.koniec || !(numer >= 0 && numer < cw.przebiegi.length)) return;
       zatrzymaj();
       var przebieg = cw.przebiegi[numer];
       var nastepnyKrok = function () {
         widok.idz(widok.obecny() + 1);
-        cw.czas = widok.obecny() < przebieg.koniec ? zegar.ustaw(nastepnyKrok, najdluzejKrok) : null;
+        cw.czas = widok.obecny() < przebieg.koniec ? zegar.ustaw(nastepnyKrok, widok.czasCzytania(stany[widok.obecny()].zdanie)) : null;
         widok.zmiana('krok');
       };
       widok.idz(przebieg.pytanie);
-      cw.czas = zegar.ustaw(nastepnyKrok, najdluzejKrok);
+      cw.czas = zegar.ustaw(nastepnyKrok, widok.czasCzytania(stany[przebieg.pytanie].zdanie));
       widok.zmiana('krok');
     },
     // The exercise as the panels draw it: the question or the grade (zdanie), the places and
@@ -128,6 +129,10 @@ export function nowe(zegar, widok) {
         otwarte: cw.otwarte, miejsca: cw.otwarte ? cw.miejsca.slice() : [], wybrane: cw.wybrane, czeka: cw.czeka,
         zdanie: cw.zdanie, koniec: cw.koniec, trafione: cw.trafione, odpowiedzi: cw.odpowiedzi,
         wynik: cw.koniec || cw.odpowiedzi === 0 ? '' : Cwiczenie.wynik(cw.trafione, cw.odpowiedzi),
+        // While a question waits, the sorted part's numbers; while a pass plays after its grade,
+        // the index of the state that asked (-1 otherwise).
+        posortowana: cw.otwarte ? Cwiczenie.posortowana(cw.przebiegi[cw.numer]) : '',
+        odtwarzanieOd: !cw.koniec && !cw.otwarte && !cw.czeka && cw.czas !== null ? cw.przebiegi[cw.numer].pytanie : -1,
         bledne: !cw.koniec ? [] : cw.bledne.map(function (numer) {
           return { numer: numer, nazwa: Cwiczenie.bledny(cw.przebiegi[numer]) };
         }),
