@@ -10,6 +10,8 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { execFileSync } = require('child_process');
 const { otworzPrzegladarke } = require('./sterowniki.cjs');
+// The spoken form of a text, as the page gives it a screen reader (an ES module: loaded in main).
+let naGlos = null;
 const { kroki: krokiListy, wykonaneWiersze, rodzaje } = require('./kroki_pomoc.cjs');
 const [KLUCZ, POROWNANIE, PRZESUNIECIE] = rodzaje;
 
@@ -248,7 +250,8 @@ function przypadki(p, n) {
     opis: document.getElementById('kroki-opis').textContent,
     zdanie: document.getElementById('kroki-zdanie').textContent,
     licznik: document.getElementById('kroki-licznik').textContent,
-    mowa: document.getElementById('ogloszenia').textContent, // what a screen reader is told
+    // What a screen reader is told: the live region, or the focused board's description.
+    mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
   }));
   return [
     // The road of one input.
@@ -352,7 +355,7 @@ function przypadki(p, n) {
         await p.kliknij(przycisk);
         const w = await widok();
         const stan = await p.ocen(() => window.lekcja.widok());
-        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || w.mowa !== w.zdanie ||
+        if (!w.licznik.startsWith(licznik) || !w.zdanie.includes(zdanie) || !w.mowa.startsWith(naGlos(w.zdanie)) ||
             stan.linia !== linia || (await podswietlona()) !== linia) {
           blad(`after ${przycisk}: ${JSON.stringify(w)}, ${JSON.stringify(stan)}, the panel lights ${await podswietlona()}`);
         }
@@ -477,14 +480,16 @@ function przypadki(p, n) {
       const cwiczenie = () => p.ocen(() => ({ ...window.lekcja.widok().cwiczenie,
         krok: window.lekcja.widok().krok,
         zdanie: document.getElementById('cwiczenie-pytanie').textContent,
-        mowa: document.getElementById('ogloszenia').textContent,
-        przyciski: Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza')).map((b) => b.getAttribute('aria-label')),
+        mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
+        przyciski: Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza:not([hidden])')).map((b) => b.getAttribute('aria-label')),
         fokus: document.activeElement.getAttribute('aria-label') }));
       const pierwsze = await cwiczenie();
       const miejsca = ['na początku', 'za liczbą 3, na swoim miejscu'];
-      if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie || pierwsze.mowa !== pierwsze.pytanie ||
+      if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie ||
+          pierwsze.mowa !== 'Gdzie trafi klucz 1? Tablica posortowana: 3. Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.' ||
           pierwsze.krok !== 1 || pierwsze.miejsca.join('|') !== miejsca.join('|') ||
-          pierwsze.przyciski.join('|') !== miejsca.join('|') || pierwsze.fokus !== 'Tablica liczb; strzałki w lewo i w prawo zmieniają krok') {
+          pierwsze.przyciski.join('|') !== miejsca.join('|') ||
+          pierwsze.fokus !== 'Tablica liczb w ćwiczeniu, przebieg 1 z 2. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter odpowiada.') {
         blad(`the first question: ${JSON.stringify(pierwsze)}`);
       }
       await p.ocen(() => document.getElementById('kroki').scrollIntoView());
@@ -513,7 +518,7 @@ function przypadki(p, n) {
       if (drugie.pytanie !== 'Gdzie trafi klucz 2?' || drugie.krok !== 5 || drugie.przyciski.length !== 3) {
         blad(`the second question: ${JSON.stringify(drugie)}`);
       }
-      await p.kliknij('#kroki-plansza button.miejsce-klucza:last-of-type'); // its own place: wrong
+      await p.ocen(() => Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza:not([hidden])')).pop().click()); // its own place: wrong
       const zle = await cwiczenie();
       if (zle.zdanie !== 'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, ' +
           'więc przesuwamy ją w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy.' ||
@@ -580,7 +585,7 @@ function przypadki(p, n) {
           pola: Array.from(document.querySelectorAll('#uzupelnij-kod input')).map((e) => e.getAttribute('aria-label')),
           fokus: document.activeElement.id || document.activeElement.getAttribute('aria-label'),
           werdykt: el('uzupelnij-wynik').hidden ? null : el('uzupelnij-werdykt').textContent,
-          zdanie: el('uzupelnij-zdanie').textContent, mowa: el('ogloszenia').textContent,
+          zdanie: el('uzupelnij-zdanie').textContent, mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
           obok: el('uzupelnij-obok').hidden ? null : el('uzupelnij-obok-naglowek').textContent,
           licznik: el('uzupelnij-licznik').textContent, obokZdanie: el('uzupelnij-obok-zdanie').textContent,
         };
@@ -600,7 +605,7 @@ function przypadki(p, n) {
       const zle = await stan();
       const zdanie = 'Z listy 2, 1 Twoja wersja zrobiła 2, 1, a posortowana lista to 1, 2. ' +
                      'W przebiegu 1 (i = 1) program porównuje klucz z t[0], a Twoja wersja – nie.';
-      if (zle.werdykt !== 'Lista nieposortowana' || zle.zdanie !== zdanie || zle.mowa !== `Lista nieposortowana. ${zdanie}` ||
+      if (zle.werdykt !== 'Lista nieposortowana' || zle.zdanie !== zdanie || zle.mowa !== naGlos(`Lista nieposortowana. ${zdanie}`) ||
           zle.obok !== 'Lista 2, 1: Twoja wersja i program krok po kroku' || zle.licznik !== 'krok 6 z 11' ||
           !zle.obokZdanie.startsWith('Tu wersje się rozchodzą. Krok 6. Twoja wersja wstawia klucz 1 na t[1]')) {
         blad(`j > 0, checked: ${JSON.stringify(zle)}`);
@@ -613,7 +618,7 @@ function przypadki(p, n) {
       await p.ocen(() => document.getElementById('uzupelnij-naprzod').focus());
       await p.klawisz('ArrowRight');
       const dalej = await stan();
-      if (dalej.licznik !== 'krok 8 z 11' || dalej.krok !== zle.krok || dalej.mowa !== dalej.obokZdanie) blad(`the runs stepped: ${JSON.stringify(dalej)}`);
+      if (dalej.licznik !== 'krok 8 z 11' || dalej.krok !== zle.krok || dalej.mowa !== naGlos(dalej.obokZdanie)) blad(`the runs stepped: ${JSON.stringify(dalej)}`);
       // Mended by keys: back to the first field, its text rubbed out and typed again.
       await p.ocen(() => document.getElementById('uzupelnij-sprawdz').focus());
       await p.klawisz('Tab', ['Shift']);
@@ -655,7 +660,7 @@ function przypadki(p, n) {
       const zadanieNaEkranie = () => p.ocen(() => ({
         naglowek: (document.getElementById('zadanie-naglowek') || {}).textContent,
         ocena: (document.getElementById('zadanie-ocena') || { textContent: null }).textContent,
-        mowa: document.getElementById('ogloszenia').textContent,
+        mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
         fokus: document.activeElement.tagName + ':' + (document.activeElement.type || '') + ':' + document.activeElement.id,
         etykiety: Array.from(document.querySelectorAll('#zadanie-formularz input')).map((i) => (i.labels && i.labels[0] ? i.labels[0].textContent.trim() : '') + '|' + (i.getAttribute('aria-label') || '')),
         bledne: Array.from(document.querySelectorAll('#zadanie-formularz input[aria-invalid="true"]')).length,
@@ -692,7 +697,7 @@ function przypadki(p, n) {
         if (zdanie.startsWith('Dobrze!') !== plan[k]) blad(`task ${k + 1} (${z.rodzaj}) graded ${zdanie}`);
         if (!m.liczbyZdania(z).every((x) => zdanie.includes(x))) blad(`task ${k + 1}: the sentence lacks ${m.liczbyZdania(z)}: ${zdanie}`);
         const mowa = k < zadania.length - 1 ? zdanie : `${zdanie} Koniec zadań. Dobre odpowiedzi: 4 z 6.`;
-        if (po.mowa !== mowa) blad(`task ${k + 1}: the live region says ${JSON.stringify(po.mowa)}`);
+        if (po.mowa !== naGlos(mowa)) blad(`task ${k + 1}: the live region says ${JSON.stringify(po.mowa)}`);
         if (z.rodzaj === 'stan' && po.bledne !== (plan[k] ? 0 : 1)) blad(`task ${k + 1}: ${po.bledne} cells marked wrong`);
         if (k === 3) {
           await sprawdzDostepnosc(p, 'at a graded task');
@@ -1784,6 +1789,7 @@ function przypadki(p, n) {
 // next case goes on. PRZYPADKI (a regular expression) runs only the cases whose names match;
 // STOS=1 prints each failure's stack.
 async function main() {
+  ({ naGlos } = await import('../../web/lekcja/wymowa.js'));
   fs.mkdirSync(katalogWynikow, { recursive: true });
   const p = await otworzPrzegladarke(silnik);
   const bledyStrony = [];

@@ -1,11 +1,16 @@
 // The view's words for a screen reader: what Mowa says of each change, in the view's one live
-// region, which sits outside the view's section so that it is a live region before the view shows.
+// region, which sits outside the view's section so that it is a live region before the view shows;
+// but not where the focus is on an element marked data-ogloszenia (the board), whose description
+// says the same at once (plansza.js): Orca says a focused element's new description even while a
+// flood of events makes it drop a live region's text, and says it once.
 import * as Mowa from '../lekcja/mowa.js';
 import { el } from '../strona/dom.js';
 
 var wstep = null; // the timer of the view's introduction
 
 function powiedz(tekst) {
+  var fokus = document.activeElement;
+  if (fokus !== null && fokus.hasAttribute('data-ogloszenia')) return;
   // A paragraph of its own, in place of the last, as the log adds its own: a screen reader
   // takes the same words again as new.
   var akapit = document.createElement('p');
@@ -24,7 +29,8 @@ export default {
       wstep = setTimeout(function () { powiedz(tekst); }, 500);
       return;
     }
-    powiedz(tekst);
+    // Once every panel has drawn the change, and the focus has gone where it goes with it.
+    queueMicrotask(function () { powiedz(tekst); });
   },
   wyczysc: function () {
     clearTimeout(wstep);

@@ -1,6 +1,7 @@
 // The board: the learner's list as rows of boxes, the state on show drawn as the program's own
 // insertion sort left the list; in the exercise, the places where the key may land.
 import * as Mowa from '../lekcja/mowa.js';
+import * as Wymowa from '../lekcja/wymowa.js';
 import { zMinusem } from '../lekcja/polski.js';
 import { el } from '../strona/dom.js';
 import * as Dotyk from '../strona/dotyk.js';
@@ -10,11 +11,14 @@ var odstep = 0; // the boxes' gap, in pixels, as the page's styles set it (--ods
 var widok = null;
 var ostatni = null; // the snapshot last drawn
 
-// The board's description, for the snapshot `w`: the counter, the counts and the lit line of
-// code. It is not changed under the focus, where Orca says a new description at once, after
-// every step's sentence: it is heard as the board takes the focus.
+// What the board says for the snapshot `w`: its name, where the pupil is (which Orca says as the
+// board takes the focus and at "where am I", not as it changes), and its description, the view's
+// last announcement, which Orca says at once while the board has the focus (ogloszenia.js then
+// leaves the live region silent), and as the board takes it.
 function opisz(w) {
-  el('kroki-plansza-opis').textContent = Mowa.opisPlanszy(w);
+  ustaw(plansza, 'ariaLabel', Mowa.nazwaPlanszy(w));
+  var tekst = Mowa.ogloszenie(w);
+  if (tekst !== null) ustaw(el('kroki-plansza-opis'), 'textContent', tekst);
 }
 
 // A box: its bar where `zSlupkiem` (its height is the state's, set as it is drawn), the number,
@@ -87,19 +91,33 @@ function oznaczMiejsce(b, cw, m) {
   b.tabIndex = m === (cw.wybrane < 0 ? 0 : cw.wybrane) ? 0 : -1;
 }
 
-// The button of place `m` in the exercise's question `cw`: the key lands in front of box m; the
-// arrow keys choose.
-function przyciskMiejsca(cw, m, szerokosc) {
+// The button of place `m` in the exercise: the key lands in front of box m; the arrow keys
+// choose. Each box has one through the exercise, shown where the question waits and the key may
+// land there, and named after the question's places.
+function przyciskMiejsca(m, szerokosc) {
   var b = document.createElement('button');
   b.type = 'button';
   b.className = 'miejsce-klucza';
-  oznaczMiejsce(b, cw, m);
   b.style.width = szerokosc + 'px';
-  b.setAttribute('aria-label', cw.miejsca[m]);
-  b.title = cw.miejsca[m];
+  b.hidden = true;
   b.textContent = '↓';
   b.addEventListener('click', function () { widok.odpowiedz(m); });
   return b;
+}
+
+// The places as the question `cw` on `stan` has them: shown up to the key's own, named, marked.
+function miejsca(cw, stan) {
+  var pytanie = cw !== null && cw.otwarte;
+  uklad.pola.forEach(function (p, m) {
+    var b = p.przycisk;
+    if (b === null) return;
+    var widac = pytanie && m <= stan.przebieg;
+    ustaw(b, 'hidden', !widac);
+    if (!widac) return;
+    ustaw(b, 'ariaLabel', Wymowa.naGlos(cw.miejsca[m]));
+    ustaw(b, 'title', cw.miejsca[m]);
+    oznaczMiejsce(b, cw, m);
+  });
 }
 
 // The board as built for the snapshot last drawn: what its shape was made for (`ksztalt`), and
@@ -108,22 +126,20 @@ function przyciskMiejsca(cw, m, szerokosc) {
 var uklad = null;
 
 // The board's shape for the snapshot `w`: the list's length and longest number, the board's type
-// and width, the exercise, the question (whose places are buttons), the projector's mode. A step
-// within one shape changes the board in place: a box's number, "nr", bar, marks and the pointers,
-// the key's box moved; no box is made anew, so a step costs a handful of changes (and a screen
-// reader a handful of events), not hundreds.
+// and width, the exercise (whose places are buttons), the projector's mode. A step, a question
+// and an answer within one shape change the board in place: a box's number, "nr", bar, marks
+// and the pointers, the key's box moved, the places shown or hidden; no box is made anew, so a
+// change costs a handful of changes (and a screen reader a handful of events), not hundreds.
 function ksztalt(w, czcionka) {
   var t = w.stan.tablica;
-  var cw = w.cwiczenie;
   var najdluzsza = Math.max.apply(null, t.map(function (v) { return String(v).length; }));
-  return [t.length, najdluzsza, czcionka, plansza.clientWidth, cw !== null, cw !== null && cw.otwarte ? w.stan.przebieg : -1,
-          w.rzutnik].join(' ');
+  return [t.length, najdluzsza, czcionka, plansza.clientWidth, w.cwiczenie !== null, w.rzutnik].join(' ');
 }
 
 // Builds the board's rows for `w`: as many boxes a row as the board's width holds, all of one
 // width: rows keep the reading order, so up to 50 numbers fit a classroom's screen and a phone's
 // without scrolling sideways. In the exercise a place for the key precedes each box: a button
-// where it may land while a question waits, room otherwise, so that the rows keep their boxes
+// where it may land while a question waits, hidden otherwise, so that the rows keep their boxes
 // through the exercise.
 function zbuduj(w, czcionka, ksztaltPlanszy) {
   var stan = w.stan;
@@ -149,7 +165,6 @@ function zbuduj(w, czcionka, ksztaltPlanszy) {
   plansza.classList.toggle('rzedy', rzedy);
   uklad = { ksztalt: ksztaltPlanszy, slupki: !rzedy ? 3 : rzutnik ? 0 : 1.5, kolumna: kolumna, pola: [], rzedy: [],
             rynnaJ: null, klucz: null };
-  var pytanie = cw !== null && cw.otwarte;
   for (var od = 0; od < t.length; od += wRzedzie) {
     var doKonca = Math.min(t.length, od + wRzedzie);
     var rzadKlucza = document.createElement('div');
@@ -164,9 +179,10 @@ function zbuduj(w, czcionka, ksztaltPlanszy) {
     rzadKlucza.append(odstepKlucza(rynna));
     rzad.append(odstepKlucza(rynna));
     for (var i = od; i < doKonca; i++) {
+      var przycisk = cw === null ? null : przyciskMiejsca(i, miejsceKlucza);
       if (cw !== null) {
         rzadKlucza.append(odstepKlucza(miejsceKlucza));
-        rzad.append(pytanie && i <= stan.przebieg ? przyciskMiejsca(cw, i, miejsceKlucza) : odstepKlucza(miejsceKlucza));
+        rzad.append(przycisk);
       }
       var miejsce = document.createElement('div');
       miejsce.className = 'miejsce';
@@ -179,7 +195,7 @@ function zbuduj(w, czcionka, ksztaltPlanszy) {
       var wsk = wskaznik('', szerokosc);
       wskazniki.append(wsk);
       uklad.pola.push({ miejsce: miejsce, pudelko: b, slupek: b.querySelector('.slupek'), wartosc: b.querySelector('.wartosc'),
-                        indeks: b.querySelector('.indeks'), wskaznik: wsk });
+                        indeks: b.querySelector('.indeks'), wskaznik: wsk, przycisk: przycisk });
     }
     var czesci = document.createElement('div');
     czesci.className = 'czesci';
@@ -199,7 +215,7 @@ function ustaw(obiekt, pole, wartosc) {
 }
 
 // Draws the state on show into the board as built: each box's number, "nr", bar and marks, the
-// key's box at its free place, the pointers i and j, and each row's parts.
+// key's box at its free place, the pointers i and j, each row's parts, and the exercise's places.
 function aktualizuj(w) {
   var stan = w.stan;
   var t = stan.tablica;
@@ -245,6 +261,7 @@ function aktualizuj(w) {
       if (p.scrollWidth > p.clientWidth) p.firstChild.hidden = true;
     });
   });
+  miejsca(w.cwiczenie, stan);
 }
 
 // Draws `w`: in place where the board's shape is the one built, else built anew first.
@@ -276,13 +293,15 @@ function pokazCaly(konieczne, dodatkowe) {
   else if (z.dol > koniec) window.scrollBy(0, Math.min(z.dol - koniec, z.gora));
 }
 
-function wybrane() { return plansza.querySelector('.miejsce-klucza.wybrane'); }
+function wybrane() { return plansza.querySelector('.miejsce-klucza.wybrane:not([hidden])'); }
 
-// Draws `w`; the focus stays on the chosen place where it was on a place.
+// Draws `w`; the focus stays on the chosen place where it was on a place and the question waits,
+// and goes to the board, before the places hide, where it does not: never to the document.
 function odswiez(w) {
   var naMiejscu = document.activeElement !== null && document.activeElement.classList.contains('miejsce-klucza');
-  narysuj(w);
   var pytanie = w.cwiczenie !== null && w.cwiczenie.otwarte;
+  if (naMiejscu && !pytanie) plansza.focus({ preventScroll: true });
+  narysuj(w);
   if (naMiejscu && pytanie) (wybrane() || plansza.querySelector('.miejsce-klucza')).focus({ preventScroll: true });
 }
 
@@ -291,7 +310,6 @@ export default {
     widok = l;
     plansza = el('kroki-plansza');
     odstep = parseFloat(getComputedStyle(plansza).getPropertyValue('--odstep-pudelek'));
-    plansza.addEventListener('focusout', function () { if (ostatni !== null) opisz(ostatni); });
     // Home and End on the board go to the first and the last step, outside the exercise.
     plansza.addEventListener('keydown', function (z) {
       if ((z.key !== 'Home' && z.key !== 'End') || ostatni === null || ostatni.stan === null ||
@@ -310,7 +328,7 @@ export default {
   },
   narysuj: function (w) {
     ostatni = w;
-    if (!plansza.contains(document.activeElement)) opisz(w);
+    opisz(w);
     if (w.stan === null) {
       plansza.textContent = '';
       uklad = null;
@@ -319,7 +337,7 @@ export default {
     // A place chosen: the buttons as they are, so that the focus moves between them and a
     // screen reader says only the place's name.
     if (w.powod === 'wybor') {
-      plansza.querySelectorAll('.miejsce-klucza').forEach(function (b, m) { oznaczMiejsce(b, w.cwiczenie, m); });
+      miejsca(w.cwiczenie, w.stan);
       wybrane().focus();
       return;
     }
@@ -334,7 +352,8 @@ export default {
     }
     // The focus follows the exercise: to the board at a question, where no place is chosen yet
     // and Enter answers nothing; to the chosen place as the arrows choose (above); to the board
-    // once the places go with the answer. After its description, so that it is the question's.
+    // once the places go with the answer. After its name and description, so that they are the
+    // question's or the grade's.
     if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
   },
   // After a layout the board is built anew: its type or width may have changed.

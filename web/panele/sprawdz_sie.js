@@ -34,6 +34,11 @@ export default {
       }));
       el('cwiczenie-bledne-napis').hidden = cw.bledne.length === 0;
     }
-    if (w.powod === 'koniecCwiczenia') el('cwiczenie-znowu').focus({ preventScroll: true });
+    // At the score, the focus goes to "Spróbuj jeszcze raz", but from the board, whose
+    // description says the score where the focus is.
+    var fokus = document.activeElement;
+    if (w.powod === 'koniecCwiczenia' && !(fokus !== null && fokus.hasAttribute('data-ogloszenia'))) {
+      el('cwiczenie-znowu').focus({ preventScroll: true });
+    }
   },
 };
