@@ -249,52 +249,194 @@ uslysz 'SORTOWANIE PRZEZ WSTAWIANIE'
 uslysz 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
 zapisz
 
-krok "5 2 4 and Enter: the cleaned line and both lists again"
-xdotool type --delay 150 '5 2 4'
-klawisz Return
-uslysz 'Zawartość danych po oczyszczeniu: 5 2 4.'
-uslysz 'Dane po zamianie na tablicę (przed sortowaniem): 5, 2, 4.'
-uslysz 'Dane posortowane przez wstawianie: 2, 4, 5.'
-zapisz 2
+# Tab (or Shift+Tab with `wstecz`) until Orca says `fragment`, as a pupil goes through the page.
+tab_do() {
+    local fragment=$1 klawisz_tab=Tab
+    [ "${2:-}" = wstecz ] && klawisz_tab=shift+Tab
+    for _ in $(seq 40); do
+        klawisz "$klawisz_tab"
+        sleep 0.6
+        powiedziane "$krok_od" | grep -qF -- "$fragment" && return 0
+    done
+    uslysz "$fragment" 2
+}
 
-krok "Tab to the board, which says what the arrows do, and the counts"
+# The lesson ended from the terminal's field and a new one started by "Zacznij od nowa".
+nowa_lekcja() {
+    krok "back to the terminal's field, Enter ends the lesson"
+    tab_do 'Pole lekcji: tu wpisujesz liczby' wstecz
+    klawisz Return
+    uslysz 'Gotowe: lekcja dobiegła końca.'
+    zapisz
+    krok "Tab to the end's button, and a new lesson"
+    klawisz Tab
+    uslysz 'Zacznij od nowa'
+    klawisz Return
+    uslysz 'Podaj ciąg liczb całkowitych oddzielonych spacją:'
+    zapisz
+}
+
+# The numbers of a lesson typed and sent: the cleaned line and both lists heard.
+lista() {
+    local linia="$*"
+    krok "$linia and Enter: the cleaned line and both lists"
+    xdotool type --delay 120 "$linia"
+    klawisz Return
+    uslysz "Zawartość danych po oczyszczeniu: $linia."
+    uslysz "Dane po zamianie na tablicę (przed sortowaniem): ${linia// /, }."
+    uslysz 'Naciśnij ENTER, aby zakończyć...'
+    uslysz 'Sortowanie krok po kroku.'
+    zapisz 1
+}
+
+# The exercise on the list `$@` from its button, each question answered "na początku": every
+# question heard with the sorted part and how to answer, every grade, every replay with how to
+# skip it (skipped by the arrow right), and the score.
+cwiczenie() {
+    local liczby=("$@") dobre=0 najmniejsza=$1
+    krok "the exercise on $*: its button"
+    tab_do 'Sprawdź się'
+    klawisz Return
+    for ((p = 1; p < ${#liczby[@]}; p++)); do
+        uslysz "Gdzie trafi klucz ${liczby[p]}? Tablica posortowana: "
+        uslysz 'Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.'
+        zapisz 0.3
+        krok "pass $p of $*: the front chosen, and Enter"
+        klawisz Right
+        uslysz 'na początku'
+        klawisz Return
+        if [ "${liczby[p]}" -lt "$najmniejsza" ]; then
+            najmniejsza=${liczby[p]}
+            dobre=$((dobre + 1))
+            uslysz "Dobrze! Klucz ${liczby[p]} trafi na początek tablicy. Dobre odpowiedzi: $dobre z $p."
+        else
+            uslysz "Nie tym razem: klucz ${liczby[p]} trafi"
+            uslysz "Dobre odpowiedzi: $dobre z $p. Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter"
+            klawisz Return
+        fi
+        uslysz "Tak przebieg $p wykonuje program. Przycisk „Krok naprzód” pomija resztę przebiegu. Na tablicy pomija ją też strzałka w prawo."
+        zapisz 0.3
+        krok "pass $p of $*: the arrow right skips the replay"
+        klawisz Right
+    done
+    uslysz "Koniec ćwiczenia. Dobre odpowiedzi: $dobre z $((${#liczby[@]} - 1))."
+    zapisz
+}
+
+# Orca's "where am I" (KP_Enter) on the board says the step on show.
+gdzie_jestem() {
+    krok "where am I: $1"
+    klawisz KP_Enter
+    uslysz "$1"
+    zapisz
+}
+
+od_lekcji=$(($(wc -l <"$mowa") + 1)) # from here on, the symbols that speech drops are checked
+
+lista 5 2 4 6 1 3
+
+krok "Tab to the board, which says where the pupil is and what the keys do"
 klawisz Tab
-uslysz 'Tablica liczb; strzałki w lewo i w prawo zmieniają krok'
-uslysz 'Początek (krok 0 z 9). Porównania: 0 · przesunięcia: 0.'
+uslysz 'Tablica liczb, początek (krok 0 z 31). Porównania: 0, przesunięcia: 0. Strzałki w lewo i w prawo zmieniają krok'
+uslysz 'Sortowanie krok po kroku. Program posortował Twoje 6 liczb'
 zapisz
 
-krok "the arrow right on the board: a step, said once"
+krok "the arrow right on the board: a step and its line, said once"
 klawisz Right
-uslysz 'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (2)'
+uslysz 'Przebieg 1: bierzemy z tablicy nieposortowanej następną liczbę (2) i odkładamy ją na bok jako klucz. Wiersz: klucz przyjmuje wartość t o indeksie i.'
 zapisz 2
 if [ "$(powiedziane "$krok_od" | grep -cF 'Przebieg 1: bierzemy')" -ne 1 ]; then
     echo "the step's sentence was not said once" >&2
     exit 1
 fi
 
-krok "Tab to the exercise's button"
-for _ in $(seq 12); do
-    klawisz Tab
-    sleep 0.6
-    powiedziane "$krok_od" | grep -qF 'Sprawdź się' && break
-done
-uslysz 'Sprawdź się' 2
+krok "four steps more"
+for _ in 1 2 3 4; do klawisz Right; sleep 0.4; done
+uslysz 'Przebieg 2: bierzemy z tablicy nieposortowanej następną liczbę (4)'
 zapisz
+gdzie_jestem 'krok 5 z 31, przebieg 2 z 5. Porównania: 1, przesunięcia: 1.'
 
-krok "the exercise: the first question"
-klawisz Return
-uslysz 'Gdzie trafi klucz 2?'
+krok "End: the last step"
+klawisz End
+uslysz 'cała tablica jest posortowana'
 zapisz
+gdzie_jestem 'krok 31 z 31, przebieg 5 z 5. Porównania: 12, przesunięcia: 9.'
 
-krok "the arrow right chooses the front"
+krok "Home: the start"
+klawisz Home
+uslysz 'Tablica z liczbami dzielona jest logicznie na dwie tablice'
+zapisz
+gdzie_jestem 'początek (krok 0 z 31)'
+
+krok "line by line"
+tab_do 'krok po wierszu kodu'
+klawisz space
+zapisz
+krok "the pseudocode"
+tab_do 'Pseudokod'
+klawisz space
+uslysz 'Obok jest teraz pseudokod.'
+zapisz
+krok "back on the board, the arrow right: the for loop's line and i"
+tab_do 'Tablica liczb' wstecz
 klawisz Right
-uslysz 'na początku'
+uslysz 'Pętla for: i równa się 1, a 1 jest mniejsze od dlugosc, czyli 6, więc zaczyna się przebieg 1. Wiersz: dla i od 1 do n minus 1. Teraz i równa się 1.'
 zapisz
+krok "the next lines: the call, the key, and j"
+klawisz Right
+uslysz 'Wiersz: wywołujemy funkcję wstawKlucz'
+klawisz Right
+uslysz 'Wiersz: klucz przyjmuje wartość t o indeksie i. Teraz klucz równa się 2.'
+klawisz Right
+uslysz 'j równa się i minus 1, czyli 0: zaczynamy od liczby tuż przed kluczem. Wiersz: j przyjmuje wartość i minus 1. Teraz j równa się 0.'
+zapisz
+gdzie_jestem 'krok 4 z 70, przebieg 1 z 5.'
 
-krok "Enter: the grade"
+krok "the exercise: the first question, and the key's own place chosen"
+tab_do 'Sprawdź się'
 klawisz Return
-uslysz 'Dobrze! Klucz 2 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.'
-zapisz 2
+uslysz 'Gdzie trafi klucz 2? Tablica posortowana: 5. Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.'
+klawisz Left
+uslysz 'za liczbą 5, na swoim miejscu'
+zapisz
+krok "Enter: a wrong answer's grade, which waits"
+klawisz Return
+uslysz 'Nie tym razem: klucz 2 trafi na początek tablicy, bo liczba 5 jest od niego większa'
+uslysz 'Dobre odpowiedzi: 0 z 1. Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter'
+zapisz
+krok "Enter: the replay, and how to skip it; the arrow right skips it to the next question"
+klawisz Return
+uslysz 'Tak przebieg 1 wykonuje program.'
+klawisz Right
+uslysz 'Gdzie trafi klucz 4? Tablica posortowana: 2 i 5.'
+zapisz
+krok "the exercise ended by its button: the score"
+tab_do 'Zakończ ćwiczenie'
+klawisz Return
+uslysz 'Ćwiczenie zakończone. Dobre odpowiedzi: 0 z 1.'
+klawisz shift+Tab # off its button, which the exercise's Tab comes back to
+zapisz
+cwiczenie 5 2 4 6 1 3
+nowa_lekcja
+
+# Three lessons of 10 numbers in one page: every question and every score heard.
+for liczby in '7 3 9 1 8 2 6 4 10 5' '4 4 2 9 0 7 7 1 3 8' '10 9 8 7 6 5 4 3 2 1'; do
+    lista $liczby
+    # shellcheck disable=SC2086 # the numbers are words
+    cwiczenie $liczby
+    nowa_lekcja
+done
+
+# No spoken text of the page holds what speech with punctuation off drops or misreads.
+if powiedziane "$od_lekcji" | grep -v 'SORTOWANIE PRZEZ WSTAWIANIE' | grep -nE '[=<>≥≤←·]|[^ ] *− *[^ ]|punkt środkowy'; then
+    echo 'Orca was given a symbol that speech drops (above)' >&2
+    exit 1
+fi
+# The focus never fell to the document: Orca would have said its name and role.
+if powiedziane "$od_lekcji" | grep -nF 'witryna dokumentu'; then
+    echo 'the focus fell to the document (above)' >&2
+    exit 1
+fi
 
 # A box redrawn under the focus is said as "znak zastąpienia obiektu" (U+FFFC): never here.
 if powiedziane 1 | grep -qF 'znak zastąpienia obiektu'; then

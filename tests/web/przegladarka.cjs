@@ -483,6 +483,8 @@ function przypadki(p, n) {
         mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
         przyciski: Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza:not([hidden])')).map((b) => b.getAttribute('aria-label')),
         fokus: document.activeElement.getAttribute('aria-label') }));
+      // The focus goes to the board a moment after the question (its description first).
+      await czekaj('the focus on the board at the question', async () => (await p.ocen(() => document.activeElement.id)) === 'kroki-plansza', 5);
       const pierwsze = await cwiczenie();
       const miejsca = ['na początku', 'za liczbą 3, na swoim miejscu'];
       if (pierwsze.pytanie !== 'Gdzie trafi klucz 1?' || pierwsze.zdanie !== pierwsze.pytanie ||

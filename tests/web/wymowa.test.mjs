@@ -34,13 +34,16 @@ test('symbols in words: relations, t[…], arithmetic, the arrows, "·", "nr"', 
   for (const [tekst, naGlos] of przypadki) assert.strictEqual(Wymowa.naGlos(tekst), naGlos, tekst);
 });
 
-test('every line that a step or a line lights, of the C++ and of the pseudocode, has its meaning in words', () => {
+test('every line that a step or a line lights, of the C++ and of the pseudocode, has its meaning in words; a line as written, in words too', () => {
   for (const wiersz of Object.keys(kod.wiersze)) {
     for (const pseudokod of [false, true]) {
       const z = Wymowa.znaczenieWiersza(wiersz, pseudokod);
       assert.ok(z.length > 10 && !zgubione.test(z), `${wiersz}: ${z}`);
     }
   }
+  assert.deepStrictEqual(['const std::int32_t klucz = …;', 'for (std::ptrdiff_t i = 1; i < …; ++i) {', '--j;', 'if (!(klucz < t[j])) break;']
+    .map(Wymowa.kodNaGlos), ['klucz przyjmuje wartość …;', 'for (i przyjmuje wartość 1; i jest mniejsze od …; i zwiększa się o 1) {',
+    'j zmniejsza się o 1;', 'if (nie (klucz jest mniejsze od t o indeksie j)) break;']);
   assert.strictEqual(Wymowa.znaczenieWiersza('porownanie', false), 'jeśli klucz nie jest mniejszy od t o indeksie j, przerwij pętlę');
   assert.strictEqual(Wymowa.znaczenieWiersza('poczatekJ', true), 'j przyjmuje wartość i minus 1');
 });

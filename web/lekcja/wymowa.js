@@ -41,6 +41,14 @@ export function naGlos(tekst) {
   return s.replace(/\s+/g, ' ').replace(/ ([.,:;?!)])/g, '$1').replace(/\( /g, '(').trim();
 }
 
+// A line of C++ (or of the pseudocode) as written, for the ears: its assignment "=" as
+// "przyjmuje wartość", ++i and --j in words, the types left out (speech spells "std::ptrdiff_t").
+export function kodNaGlos(tekst) {
+  return naGlos(String(tekst).replace(/(const )?std::\w+\*?( const)? /g, '')
+    .replace(/\+\+(\w+)/g, '$1 zwiększa się o 1').replace(/--(\w+)/g, '$1 zmniejsza się o 1')
+    .replace(/([^=!<>]) = (?!=)/g, '$1 ← '));
+}
+
 // Each line of the code that a step or a line lights (a name of kod.wiersze in #kod-sortowania),
 // as its meaning: in the C++'s words, and where the pseudocode says it otherwise, in its own.
 var znaczenia = {

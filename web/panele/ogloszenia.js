@@ -8,9 +8,11 @@ import { el } from '../strona/dom.js';
 
 var wstep = null; // the timer of the view's introduction
 
-function powiedz(tekst) {
+// `doPlanszy`: the change takes the focus to the board (a question: plansza.js), whose
+// description says it.
+function powiedz(tekst, doPlanszy) {
   var fokus = document.activeElement;
-  if (fokus !== null && fokus.hasAttribute('data-ogloszenia')) return;
+  if (doPlanszy || (fokus !== null && fokus.hasAttribute('data-ogloszenia'))) return;
   // A paragraph of its own, in place of the last, as the log adds its own: a screen reader
   // takes the same words again as new.
   var akapit = document.createElement('p');
@@ -30,7 +32,7 @@ export default {
       return;
     }
     // Once every panel has drawn the change, and the focus has gone where it goes with it.
-    queueMicrotask(function () { powiedz(tekst); });
+    queueMicrotask(function () { powiedz(tekst, w.powod === 'pytanie'); });
   },
   wyczysc: function () {
     clearTimeout(wstep);

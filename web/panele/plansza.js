@@ -354,7 +354,12 @@ export default {
     // and Enter answers nothing; to the chosen place as the arrows choose (above); to the board
     // once the places go with the answer. After its name and description, so that they are the
     // question's or the grade's.
-    if (w.powod === 'pytanie' || w.powod === 'odpowiedz') plansza.focus({ preventScroll: true });
+    if (w.powod !== 'pytanie' && w.powod !== 'odpowiedz') return;
+    // From outside the board (the exercise's button) a moment later: Firefox tells a screen
+    // reader of the description's change after the focus that comes with it, and Orca said the
+    // question twice, with the board's name and again; so the change goes first, unheard.
+    if (plansza.contains(document.activeElement)) plansza.focus({ preventScroll: true });
+    else setTimeout(function () { plansza.focus({ preventScroll: true }); }, 100);
   },
   // After a layout the board is built anew: its type or width may have changed.
   czcionka: function () {

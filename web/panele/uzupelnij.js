@@ -5,6 +5,7 @@
 // program side by side, a step at a time, from the first step where they part.
 import { rodzaj } from '#kod-sortowania';
 import * as Luki from '../lekcja/luki.js';
+import * as Wymowa from '../lekcja/wymowa.js';
 import { zMinusem } from '../lekcja/polski.js';
 import { el } from '../strona/dom.js';
 import './uzupelnij.css';
@@ -71,7 +72,7 @@ function narysujKod(z, luki) {
         kod.append(typeof c === 'string' ? c : z.odpowiedzi[c.luka]);
         return;
       }
-      var nazwa = 'luka w wierszu: ' + Luki.tekstWiersza(z, linia.wiersz, null, luki);
+      var nazwa = 'luka w wierszu: ' + Wymowa.kodNaGlos(Luki.tekstWiersza(z, linia.wiersz, null, luki));
       if (wLinii.length > 1) nazwa += wLinii[0] === c ? ' (pierwsza luka)' : ' (druga luka)';
       var pole = utworz('input', { type: 'text', klasa: 'luka', 'aria-label': nazwa, spellcheck: 'false', autocapitalize: 'off',
                                    autocorrect: 'off', size: String(Math.max(4, z.odpowiedzi[c.luka].length + 2)), 'data-luka': c.luka });
