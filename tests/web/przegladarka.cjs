@@ -251,7 +251,7 @@ function przypadki(p, n) {
     zdanie: document.getElementById('kroki-zdanie').textContent,
     licznik: document.getElementById('kroki-licznik').textContent,
     // What a screen reader is told: the live region, or the focused board's description.
-    mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
+    mowa: ((f) => (f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-description') : document.getElementById('ogloszenia').textContent))(document.activeElement),
   }));
   return [
     // The road of one input.
@@ -480,7 +480,7 @@ function przypadki(p, n) {
       const cwiczenie = () => p.ocen(() => ({ ...window.lekcja.widok().cwiczenie,
         krok: window.lekcja.widok().krok,
         zdanie: document.getElementById('cwiczenie-pytanie').textContent,
-        mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
+        mowa: ((f) => (f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-description') : document.getElementById('ogloszenia').textContent))(document.activeElement),
         przyciski: Array.from(document.querySelectorAll('#kroki-plansza button.miejsce-klucza:not([hidden])')).map((b) => b.getAttribute('aria-label')),
         fokus: document.activeElement.getAttribute('aria-label') }));
       // The focus goes to the board a moment after the question (its description first).
@@ -587,7 +587,7 @@ function przypadki(p, n) {
           pola: Array.from(document.querySelectorAll('#uzupelnij-kod input')).map((e) => e.getAttribute('aria-label')),
           fokus: document.activeElement.id || document.activeElement.getAttribute('aria-label'),
           werdykt: el('uzupelnij-wynik').hidden ? null : el('uzupelnij-werdykt').textContent,
-          zdanie: el('uzupelnij-zdanie').textContent, mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
+          zdanie: el('uzupelnij-zdanie').textContent, mowa: ((f) => (f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-description') : document.getElementById('ogloszenia').textContent))(document.activeElement),
           obok: el('uzupelnij-obok').hidden ? null : el('uzupelnij-obok-naglowek').textContent,
           licznik: el('uzupelnij-licznik').textContent, obokZdanie: el('uzupelnij-obok-zdanie').textContent,
         };
@@ -662,7 +662,7 @@ function przypadki(p, n) {
       const zadanieNaEkranie = () => p.ocen(() => ({
         naglowek: (document.getElementById('zadanie-naglowek') || {}).textContent,
         ocena: (document.getElementById('zadanie-ocena') || { textContent: null }).textContent,
-        mowa: ((f) => document.getElementById(f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-describedby') : 'ogloszenia').textContent)(document.activeElement),
+        mowa: ((f) => (f && f.hasAttribute('data-ogloszenia') ? f.getAttribute('aria-description') : document.getElementById('ogloszenia').textContent))(document.activeElement),
         fokus: document.activeElement.tagName + ':' + (document.activeElement.type || '') + ':' + document.activeElement.id,
         etykiety: Array.from(document.querySelectorAll('#zadanie-formularz input')).map((i) => (i.labels && i.labels[0] ? i.labels[0].textContent.trim() : '') + '|' + (i.getAttribute('aria-label') || '')),
         bledne: Array.from(document.querySelectorAll('#zadanie-formularz input[aria-invalid="true"]')).length,

@@ -11,14 +11,21 @@ var odstep = 0; // the boxes' gap, in pixels, as the page's styles set it (--ods
 var widok = null;
 var ostatni = null; // the snapshot last drawn
 
+// An attribute set where it differs.
+function atrybut(element, nazwa, wartosc) {
+  if (element.getAttribute(nazwa) !== wartosc) element.setAttribute(nazwa, wartosc);
+}
+
 // What the board says for the snapshot `w`: its name, where the pupil is (which Orca says as the
 // board takes the focus and at "where am I", not as it changes), and its description, the view's
 // last announcement, which Orca says at once while the board has the focus (ogloszenia.js then
-// leaves the live region silent), and as the board takes it.
+// leaves the live region silent), and as the board takes it. The description is the board's own
+// attribute: Chromium told of a new text in an element that aria-describedby names only where
+// the board changed otherwise too.
 function opisz(w) {
-  ustaw(plansza, 'ariaLabel', Mowa.nazwaPlanszy(w));
+  atrybut(plansza, 'aria-label', Mowa.nazwaPlanszy(w));
   var tekst = Mowa.ogloszenie(w);
-  if (tekst !== null) ustaw(el('kroki-plansza-opis'), 'textContent', tekst);
+  if (tekst !== null) atrybut(plansza, 'aria-description', tekst);
 }
 
 // A box: its bar where `zSlupkiem` (its height is the state's, set as it is drawn), the number,
