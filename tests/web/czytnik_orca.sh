@@ -314,7 +314,7 @@ cwiczenie() {
             uslysz "Dobre odpowiedzi: $dobre z $p. Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter"
             klawisz Return
         fi
-        uslysz "Tak przebieg $p wykonuje program. Przycisk „Krok naprzód” pomija resztę przebiegu. Na tablicy pomija ją też strzałka w prawo."
+        uslysz "Teraz program wykona przebieg $p krok po kroku. Resztę przebiegu pomija przycisk „Krok naprzód”, a na tablicy strzałka w prawo."
         zapisz 0.3
         krok "pass $p of $*: the arrow right skips the replay"
         klawisz Right
@@ -380,7 +380,7 @@ zapisz
 krok "back on the board, the arrow right: the for loop's line and i"
 tab_do 'Tablica liczb' wstecz
 klawisz Right
-uslysz 'Pętla for: i równa się 1, a 1 jest mniejsze od dlugosc, czyli 6, więc zaczyna się przebieg 1. Wiersz: dla i od 1 do n minus 1. Teraz i równa się 1.'
+uslysz 'Pętla for: zmienna i równa się 1, a długość tablicy wynosi 6; 1 jest mniejsze od 6, więc warunek pętli jest spełniony i zaczyna się przebieg 1. Wiersz: dla i od 1 do n minus 1. Teraz zmienna i równa się 1.'
 zapisz
 krok "the next lines: the call, the key, and j"
 klawisz Right
@@ -388,7 +388,7 @@ uslysz 'Wiersz: wywołujemy funkcję wstawKlucz'
 klawisz Right
 uslysz 'Wiersz: klucz przyjmuje wartość t o indeksie i. Teraz klucz równa się 2.'
 klawisz Right
-uslysz 'j równa się i minus 1, czyli 0: zaczynamy od liczby tuż przed kluczem. Wiersz: j przyjmuje wartość i minus 1. Teraz j równa się 0.'
+uslysz 'j równa się i minus 1, czyli 0: zaczynamy od liczby tuż przed kluczem. Wiersz: j przyjmuje wartość i minus 1. Teraz zmienna j równa się 0.'
 zapisz
 gdzie_jestem 'krok 4 z 70, przebieg 1 z 5.'
 
@@ -406,9 +406,9 @@ uslysz 'Dobre odpowiedzi: 0 z 1. Aby zobaczyć, jak program wykonał ten przebie
 zapisz
 krok "Enter: the replay, and how to skip it; the arrow right skips it to the next question"
 klawisz Return
-uslysz 'Tak przebieg 1 wykonuje program.'
+uslysz 'Teraz program wykona przebieg 1 krok po kroku.'
 klawisz Right
-uslysz 'Gdzie trafi klucz 4? Tablica posortowana: 2 i 5.'
+uslysz 'Gdzie trafi klucz 4? Tablica posortowana: 2, 5.'
 zapisz
 krok "the exercise ended by its button: the score"
 tab_do 'Zakończ ćwiczenie'

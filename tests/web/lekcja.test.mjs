@@ -175,18 +175,18 @@ test('what a screen reader is told: the view once, each step with its line, and 
   zegar.uplyw(10000);
   lekcja.przesun(-1);
   const jak = ' Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.';
-  const pomin = ' Przycisk „Krok naprzód” pomija resztę przebiegu. Na tablicy pomija ją też strzałka w prawo.';
+  const pomin = ' krok po kroku. Resztę przebiegu pomija przycisk „Krok naprzód”, a na tablicy strzałka w prawo.';
   assert.deepStrictEqual(widziane.map(Mowa.ogloszenie).filter((t) => t !== null), [
     'Sortowanie krok po kroku. ' + widziane[0].opis.replace(' ← →', ' w lewo i w prawo'),
     stany[1].zdanie + ' Wiersz: klucz przyjmuje wartość t o indeksie i.',
     'Gdzie trafi klucz 1? Tablica posortowana: 3.' + jak,
     'Dobrze! Klucz 1 trafi na początek tablicy. Dobre odpowiedzi: 1 z 1.',
-    'Tak przebieg 1 wykonuje program.' + pomin,
-    'Gdzie trafi klucz 2? Tablica posortowana: 1 i 3.' + jak,
+    'Teraz program wykona przebieg 1' + pomin,
+    'Gdzie trafi klucz 2? Tablica posortowana: 1, 3.' + jak,
     'Nie tym razem: klucz 2 trafi na miejsce tuż za liczbą 1, bo liczba 3 jest od niego większa, więc przesuwamy ją ' +
       'w prawo, a liczba 1 jest od niego mniejsza i na niej porównywanie się kończy. Dobre odpowiedzi: 1 z 2. ' +
       'Aby zobaczyć, jak program wykonał ten przebieg, naciśnij Enter albo przycisk „Dalej”.',
-    'Tak przebieg 2 wykonuje program.' + pomin,
+    'Teraz program wykona przebieg 2' + pomin,
     'Koniec ćwiczenia. Dobre odpowiedzi: 1 z 2.',
     stany[8].zdanie + ' Wiersz: jeśli klucz nie jest mniejszy od t o indeksie j, przerwij pętlę.',
   ]);
@@ -356,9 +356,10 @@ test('line by line: every line the program runs, in its order, with i, j and klu
   const dwa = Slad.zbuduj(Narracja.zbudujStany(kroki([2, 1])));
   assert.deepStrictEqual(dwa.filter((s) => s.wiersz === 'warunek' || s.wiersz === 'zmniejszenie').map((s) => s.zdanie), [
     'j = 0, a 0 ≥ 0: porównujemy klucz z t[0].', 'j zmniejsza się o 1 i wynosi teraz −1.',
-    'j = −1, a −1 < 0: doszliśmy do początku tablicy i pętla while się kończy.']);
+    'j = −1, a to mniej niż 0: doszliśmy do początku tablicy i pętla while się kończy.']);
   assert.strictEqual(dwa[dwa.length - 1].zdanie,
-    'Pętla for: i = 2, a 2 nie jest mniejsze od dlugosc, czyli 2, więc pętla się kończy. Cała tablica jest posortowana.');
+    'Pętla for: zmienna i = 2, a długość tablicy wynosi 2; 2 nie jest mniejsze od 2, więc warunek pętli nie jest spełniony i ' +
+    'pętla się kończy. Cała tablica jest posortowana.');
   assert.deepStrictEqual(trzy.filter((s) => s.wiersz === 'warunek').map((s) => s.zdanie.split(':')[1]).slice(2),
     [' porównujemy klucz z t[1].', ' porównujemy dalej.']);
 });
@@ -385,30 +386,30 @@ test('line by line in the view: a switch keeps the step on show, marks the varia
 
 test('where the pupil is, by ear: the board\'s name as the state on show; line by line each line and what it changed; the code switched says which', () => {
   const { lekcja, widziane } = widokListy([3, 1, 2]);
-  const klawisze = ' Strzałki w lewo i w prawo zmieniają krok, Home i End idą do pierwszego i ostatniego kroku.';
+  const klawisze = ' Strzałki w lewo i w prawo zmieniają krok, Home i End przenoszą do pierwszego i ostatniego kroku.';
   assert.strictEqual(Mowa.nazwaPlanszy(lekcja.widok()), 'Tablica liczb, początek (krok 0 z 9). Porównania: 0, przesunięcia: 0.' + klawisze);
   lekcja.przesun(3); // the move of 3
   assert.strictEqual(Mowa.nazwaPlanszy(lekcja.widok()), 'Tablica liczb, krok 3 z 9, przebieg 1 z 2. Porównania: 1, przesunięcia: 1.' + klawisze);
   lekcja.ustawPseudokod(true);
   const ostatni = () => widziane[widziane.length - 1];
   assert.deepStrictEqual([ostatni().powod, Mowa.ogloszenie(ostatni())],
-    ['pseudokod', 'Obok jest teraz pseudokod. Wiersz: t o indeksie j plus 1 przyjmuje wartość t o indeksie j.']);
+    ['pseudokod', 'Obok jest teraz pseudokod. Wiersz: t o indeksie równym j plus 1 przyjmuje wartość t o indeksie j.']);
   lekcja.ustawPseudokod(false);
-  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'Obok jest teraz kod programu w C plus plus. Wiersz: t o indeksie j plus 1 przyjmuje wartość t o indeksie j.');
+  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'Obok jest teraz kod programu w C plus plus. Wiersz: t o indeksie równym j plus 1 przyjmuje wartość t o indeksie j.');
   lekcja.ustawWiersze(true);
   lekcja.przesun(1); // j decreased
-  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'j zmniejsza się o 1 i wynosi teraz minus 1. Wiersz: j zmniejsza się o 1. Teraz j równa się minus 1.');
+  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'j zmniejsza się o 1 i wynosi teraz minus 1. Wiersz: j zmniejsza się o 1. Teraz zmienna j równa się minus 1.');
   lekcja.ustawPseudokod(true);
   lekcja.przesun(1);
-  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'j równa się minus 1, a minus 1 jest mniejsze od 0: doszliśmy do początku tablicy i ' +
+  assert.strictEqual(Mowa.ogloszenie(ostatni()), 'j równa się minus 1, a to mniej niż 0: doszliśmy do początku tablicy i ' +
     'pętla while się kończy. Wiersz: dopóki j jest większe lub równe 0.');
   lekcja.przesun(1); // the key written
-  assert.match(Mowa.ogloszenie(ostatni()), /elementy\. Wiersz: t o indeksie j plus 1 przyjmuje wartość klucza\.$/); // no variable changed
+  assert.match(Mowa.ogloszenie(ostatni()), /elementy\. Wiersz: t o indeksie równym j plus 1 przyjmuje wartość klucza\.$/); // no variable changed
   lekcja.przesun(1); // the for loop's next test
-  assert.match(Mowa.ogloszenie(ostatni()), /Wiersz: dla i od 1 do n minus 1\. Teraz i równa się 2\.$/);
+  assert.match(Mowa.ogloszenie(ostatni()), /Wiersz: dla i od 1 do n minus 1\. Teraz zmienna i równa się 2\.$/);
   lekcja.cwiczenie();
   assert.strictEqual(Mowa.nazwaPlanszy(lekcja.widok()),
-    'Tablica liczb w ćwiczeniu, przebieg 1 z 2. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter odpowiada.');
+    'Tablica liczb w ćwiczeniu, przebieg 1 z 2. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter zatwierdza odpowiedź.');
   lekcja.ustawRzutnik(true);
   lekcja.wyczysc();
   assert.deepStrictEqual([lekcja.widok().pseudokod, lekcja.widok().rzutnik, Mowa.nazwaPlanszy(lekcja.widok())], [true, true, 'Tablica liczb']);

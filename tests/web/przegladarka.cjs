@@ -491,7 +491,7 @@ function przypadki(p, n) {
           pierwsze.mowa !== 'Gdzie trafi klucz 1? Tablica posortowana: 3. Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.' ||
           pierwsze.krok !== 1 || pierwsze.miejsca.join('|') !== miejsca.join('|') ||
           pierwsze.przyciski.join('|') !== miejsca.join('|') ||
-          pierwsze.fokus !== 'Tablica liczb w ćwiczeniu, przebieg 1 z 2. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter odpowiada.') {
+          pierwsze.fokus !== 'Tablica liczb w ćwiczeniu, przebieg 1 z 2. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter zatwierdza odpowiedź.') {
         blad(`the first question: ${JSON.stringify(pierwsze)}`);
       }
       await p.ocen(() => document.getElementById('kroki').scrollIntoView());
@@ -535,7 +535,7 @@ function przypadki(p, n) {
       if (czeka.zdanie !== zle.zdanie || czeka.krok !== 5 || !(await dalej())) blad(`a wrong answer's grade 3 s on: ${JSON.stringify(czeka)}`);
       await p.kliknij('#cwiczenie-dalej');
       const poDalej = await cwiczenie();
-      if (!poDalej.zdanie.startsWith('Tak przebieg 2 wykonuje program.') || await dalej()) {
+      if (!poDalej.zdanie.startsWith('Teraz program wykona przebieg 2 krok po kroku.') || await dalej()) {
         blad(`after "Dalej": ${JSON.stringify(poDalej)}`);
       }
       await czekaj('the score', async () => {
@@ -606,7 +606,7 @@ function przypadki(p, n) {
       await czekaj('the verdict', async () => (await stan()).werdykt !== null, 10);
       const zle = await stan();
       const zdanie = 'Z listy 2, 1 Twoja wersja zrobiła 2, 1, a posortowana lista to 1, 2. ' +
-                     'W przebiegu 1 (i = 1) program porównuje klucz z t[0], a Twoja wersja – nie.';
+                     'W przebiegu 1, gdy i = 1, program porównuje klucz z t[0], a Twoja wersja – nie.';
       if (zle.werdykt !== 'Lista nieposortowana' || zle.zdanie !== zdanie || zle.mowa !== naGlos(`Lista nieposortowana. ${zdanie}`) ||
           zle.obok !== 'Lista 2, 1: Twoja wersja i program krok po kroku' || zle.licznik !== 'krok 6 z 11' ||
           !zle.obokZdanie.startsWith('Tu wersje się rozchodzą. Krok 6. Twoja wersja wstawia klucz 1 na t[1]')) {

@@ -39,8 +39,8 @@ test('a text that is no expression: a Polish sentence that points at the place',
     ['   ', 'Luka jest pusta: wpisz w nią wyrażenie.'],
     ['j +', 'Na końcu brakuje liczby lub nazwy.'],
     ['j + )', 'W tym miejscu powinna stać liczba lub nazwa, a stoi „)” – 5. znak.'],
-    ['(j + 1', 'Brakuje nawiasu zamykającego „)” do „(” z 1. znak.'],
-    ['t[j', 'Brakuje nawiasu zamykającego „]” do „[” z 2. znak.'],
+    ['(j + 1', 'Brakuje nawiasu zamykającego „)” do „(” (1. znak).'],
+    ['t[j', 'Brakuje nawiasu zamykającego „]” do „[” (2. znak).'],
     ['t j', 'Po „t” powinien stać numer miejsca w nawiasie kwadratowym, np. t[j] – 2. znak.'],
     ['j 1', 'Wyrażenie skończyło się przed „1” – 3. znak. Może brakuje znaku działania?'],
     ['x > 0', 'Nie znam nazwy „x” (1. znak). Tu można użyć: i, j, klucz, n, t[…].'],
@@ -192,7 +192,7 @@ test('right and wrong answers: each verdict, and the failing list fails the wron
 test('the sentences of the verdicts', () => {
   const zdanie = (luki, zapis = 'pseudokod') => S.sprawdz(luki, zapis, [3, 1, 2]).zdanie;
   assert.strictEqual(zdanie({ warunek: 'j > 0' }), 'Z listy 2, 1 Twoja wersja zrobiła 2, 1, a posortowana lista to 1, 2. ' +
-    'W przebiegu 1 (i = 1) program porównuje klucz z t[0], a Twoja wersja – nie.');
+    'W przebiegu 1, gdy i = 1, program porównuje klucz z t[0], a Twoja wersja – nie.');
   assert.strictEqual(zdanie({ warunek: 'j >= -1' }), 'Na liście 2, 1 wiersz „jeśli klucz ≥ t[j], to przerwij pętlę” ' +
     'sięga poza tablicę: t[−1], bo j = −1, a tablica zaczyna się od t[0].');
   assert.strictEqual(zdanie({ petlaDo: 'n' }), 'Na liście 7 wiersz „klucz ← t[i]” sięga poza tablicę: t[1], bo i = 1, ' +
@@ -210,7 +210,7 @@ test('the sentences of the verdicts', () => {
   const w = S.sprawdz({ warunek: 'j > 0' }, 'pseudokod', null);
   assert.strictEqual(S.zdanieObok(w.obok, w.obok.od, L.zapisKodu('pseudokod'), { warunek: 'j > 0' }),
     'Tu wersje się rozchodzą. Krok 6. Twoja wersja wstawia klucz 1 na t[1] („t[j + 1] ← klucz”). ' +
-    'Program porównuje klucz 1 z t[0] = 2 („jeśli klucz ≥ t[j], to przerwij pętlę”).');
+    'Program porównuje klucz 1 z t[0], czyli z liczbą 2 („jeśli klucz ≥ t[j], to przerwij pętlę”).');
 });
 
 test('the step limit cuts off an endless run, a wrong version 20 times the program\'s longest run', () => {
@@ -252,7 +252,7 @@ test('the view: the exercise on the lesson\'s list, its verdict said once, the s
   const wynik = widok.sprawdzLuki({ warunek: 'j > 0', porownanie: 'klucz ≥ t[j]' });
   assert.deepStrictEqual([wynik.wynik, wynik.lista], ['nieposortowana', [3, 1]]); // the lesson's list is first of the shortest
   assert.deepStrictEqual(powiedziane, [['sprawdzenie', 'Lista nieposortowana. ' + wynik.zdanie
-    .replace('(i = 1)', '(i równa się 1)').replace('t[0]', 't o indeksie 0')]]); // in words for the ears
+    .replace('i = 1', 'i równa się 1').replace('t[0]', 't o indeksie 0')]]); // in words for the ears
   w = widok.widok();
   assert.strictEqual(w.uzupelnianie.obok.krok, 5);
   assert.deepStrictEqual([w.mozna.wstecz, w.mozna.naprzod], [true, true]);
@@ -288,8 +288,8 @@ test('the side-by-side sentences once a run has ended or stopped', () => {
   assert.strictEqual(S.zdanieObok(w.obok, twoje.length - 1, z, luki), 'Tu wersje się rozchodzą. Krok ' + twoje.length + '. Twoja wersja sięga po t[−1], ' +
     'poza tablicę („dopóki j >= -1 oraz t[j] > klucz:”). Program wstawia klucz 1 na t[0] („t[j + 1] ← klucz”).');
   assert.strictEqual(S.zdanieObok(w.obok, programu.length - 1, z, luki), 'Krok ' + programu.length + '. Twoja wersja zatrzymała się ' +
-    'wcześniej: sięgnęła po t[−1], poza tablicę. Program sprawdza zakres pętli: i = 2 („dla i od 1 do n − 1:”).');
+    'wcześniej: sięgnęła po t[−1], poza tablicę. Program sprawdza warunek pętli for dla i = 2 („dla i od 1 do n − 1:”).');
   const p = S.sprawdz({ petlaOd: '0' }, 'pseudokod', null);
   assert.strictEqual(S.zdanieObok(p.obok, p.obok.twoje.length - 1, L.zapisKodu('pseudokod'), { petlaOd: '0' }),
-    'Krok 7. Twoja wersja sprawdza zakres pętli: i = 1 („dla i od 0 do n − 1:”). Program już skończył: 7.');
+    'Krok 7. Twoja wersja sprawdza warunek pętli for dla i = 1 („dla i od 0 do n − 1:”). Program już skończył: 7.');
 });

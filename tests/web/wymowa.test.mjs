@@ -16,19 +16,26 @@ const zgubione = /[=<>≥≤≠←→·[\]*/]|!(?=[(\w=])|\S\s*[−+-]\s*\S/;
 
 test('symbols in words: relations, t[…], arithmetic, the arrows, "·", "nr"', () => {
   const przypadki = [
-    ['Pętla for: i = 1, a 1 < dlugosc, czyli 6, więc zaczyna się przebieg 1.',
-      'Pętla for: i równa się 1, a 1 jest mniejsze od dlugosc, czyli 6, więc zaczyna się przebieg 1.'],
+    ['Pętla for: zmienna i = 1, a długość tablicy wynosi 6; 1 < 6, więc zaczyna się przebieg 1.',
+      'Pętla for: zmienna i równa się 1, a długość tablicy wynosi 6; 1 jest mniejsze od 6, więc zaczyna się przebieg 1.'],
+    ['i < dlugosc, klucz < t[j], klucz ≥ t[j], t[j] > klucz, wartość klucz', 'i jest mniejsze od zmiennej dlugosc, klucz jest mniejszy ' +
+      'od t o indeksie j, klucz jest większy lub równy t o indeksie j, t o indeksie j jest większe od klucza, wartość klucza'],
     ['j = i − 1, czyli 0: zaczynamy', 'j równa się i minus 1, czyli 0: zaczynamy'],
     ['j = 2, a 2 ≥ 0: porównujemy klucz z t[2].', 'j równa się 2, a 2 jest większe lub równe 0: porównujemy klucz z t o indeksie 2.'],
     ['Porównujemy liczbę −3 z kluczem −5', 'Porównujemy liczbę minus 3 z kluczem minus 5'],
     ['Krok 3 z 9 · przebieg 1 z 2. Porównania: 1 · przesunięcia: 1', 'Krok 3 z 9, przebieg 1 z 2. Porównania: 1, przesunięcia: 1'],
-    ['t[j + 1] ← t[j]', 't o indeksie j plus 1 przyjmuje wartość t o indeksie j'],
-    ['„!(klucz < t[j])”', '„nie (klucz jest mniejsze od t o indeksie j)”'],
-    ['j>=0 && t[j]!=klucz || j == 5', 'j jest większe lub równe 0 oraz t o indeksie j jest różne od klucz lub j równa się 5'],
+    ['t[j + 1] ← t[j]', 't o indeksie równym j plus 1 przyjmuje wartość t o indeksie j'],
+    ['„!(klucz < t[j])”', '„nie jest prawdą, że klucz jest mniejszy od t o indeksie j”'],
+    ['wiersz „t[j + 1] = klucz;” i „std::ptrdiff_t j = …;”', 'wiersz „t o indeksie równym j plus 1 przyjmuje wartość klucza” i „j przyjmuje wartość luka”'],
+    ['brakuje „)” do „(” (1. znak) – 5. znak, w 2. przebiegu, na 3. miejsce', 'brakuje nawias zamykający do nawias otwierający (znak 1) – znak 5, ' +
+      'w przebiegu 2, na miejsce 3'],
+    ['Tu można użyć: i, n, t[…].', 'Tu można użyć: i, n, t z indeksem.'],
+    ['na 12345678901234567890… liczb', 'na 12345678901234567890… liczb'],
+    ['j>=0 && t[j]!=klucz || j == 5', 'j jest większe lub równe 0 oraz t o indeksie j jest różne od klucza lub j równa się 5'],
     ['j ≤ 3, j > 0, i - 1, t[-1]', 'j jest mniejsze lub równe 3, j jest większe od 0, i minus 1, t o indeksie minus 1'],
-    ['razem 1 + 2 + … + 4: 5 · 4 / 2 = 10', 'razem 1 plus 2 plus i tak dalej, aż do 4: 5 razy 4 przez 2 równa się 10'],
+    ['razem 1 + 2 + … + 4: 5 · 4 / 2 = 10', 'razem 1 plus 2 plus kolejne liczby aż do 4: 5 razy 4 przez 2 równa się 10'],
     ['strzałkami ← →.', 'strzałkami w lewo i w prawo.'],
-    ['przed liczbą 3 (nr 2)', 'przed liczbą 3 (numer 2)'],
+    ['przed liczbą 3 (nr 2), nr 4', 'przed liczbą 3 z numerem 2, numer 4'],
     ['dla n = 5 liczb, dla i = 2: (i = 2)', 'dla n równego 5 liczb, dla i równego 2: (i równa się 2)'],
   ];
   for (const [tekst, naGlos] of przypadki) assert.strictEqual(Wymowa.naGlos(tekst), naGlos, tekst);
@@ -42,8 +49,9 @@ test('every line that a step or a line lights, of the C++ and of the pseudocode,
     }
   }
   assert.deepStrictEqual(['const std::int32_t klucz = …;', 'for (std::ptrdiff_t i = 1; i < …; ++i) {', '--j;', 'if (!(klucz < t[j])) break;']
-    .map(Wymowa.kodNaGlos), ['klucz przyjmuje wartość …;', 'for (i przyjmuje wartość 1; i jest mniejsze od …; i zwiększa się o 1) {',
-    'j zmniejsza się o 1;', 'if (nie (klucz jest mniejsze od t o indeksie j)) break;']);
+    .map(Wymowa.kodNaGlos), ['klucz przyjmuje wartość luka',
+    'pętla for: na początku i przyjmuje wartość 1; warunek: i jest mniejsze od luka; po każdym przebiegu i zwiększa się o 1',
+    'j zmniejsza się o 1', 'jeśli nie jest prawdą, że klucz jest mniejszy od t o indeksie j, przerwij pętlę']);
   assert.strictEqual(Wymowa.znaczenieWiersza('porownanie', false), 'jeśli klucz nie jest mniejszy od t o indeksie j, przerwij pętlę');
   assert.strictEqual(Wymowa.znaczenieWiersza('poczatekJ', true), 'j przyjmuje wartość i minus 1');
 });
@@ -113,7 +121,7 @@ test('no text a lesson gives a screen reader holds a symbol that speech drops', 
 
 test('the exercise by ear: the question with the sorted part and how to answer, the replay and how to skip it', () => {
   const teksty = wszystkieTeksty([5, 2, 4, 6, 1, 3]);
-  assert.ok(teksty.includes('Gdzie trafi klucz 4? Tablica posortowana: 2 i 5. Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.'));
-  assert.ok(teksty.includes('Tak przebieg 2 wykonuje program. Przycisk „Krok naprzód” pomija resztę przebiegu. Na tablicy pomija ją też strzałka w prawo.'));
+  assert.ok(teksty.includes('Gdzie trafi klucz 4? Tablica posortowana: 2, 5. Wybierz miejsce strzałkami w lewo i w prawo i naciśnij Enter.'));
+  assert.ok(teksty.includes('Teraz program wykona przebieg 2 krok po kroku. Resztę przebiegu pomija przycisk „Krok naprzód”, a na tablicy strzałka w prawo.'));
   assert.ok(teksty.some((t) => /^Koniec ćwiczenia\. Dobre odpowiedzi: \d z 5\.$/.test(t)));
 });

@@ -58,9 +58,12 @@ function wyliczenie(stan, od, doKonca) {
   return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
 }
 
-// The sorted part's numbers as the question stands: "2, 5 i 7".
+// The sorted part's numbers as the question stands, for the ears: "2, 5, 7" (no "i" before the
+// last, which a number's "nr" would run into).
 export function posortowana(przebieg) {
-  return wyliczenie(przebieg.stan, 0, przebieg.stan.przebieg);
+  var nazwy = [];
+  for (var i = 0; i < przebieg.stan.przebieg; i++) nazwy.push(numer(przebieg.stan, i));
+  return nazwy.join(', ');
 }
 
 // Why the key lands at `m`: the numbers that it passed, larger, moved right, and the one that
@@ -97,7 +100,7 @@ export function ocen(przebieg, miejsce) {
 
 // Over the pass as it plays after its grade: how the program does it, and how to skip it.
 export function odtwarzanie(przebieg) {
-  return 'Tak przebieg ' + przebieg.stan.przebieg + ' wykonuje program. Przycisk „Krok naprzód” pomija resztę przebiegu.';
+  return 'Teraz program wykona przebieg ' + przebieg.stan.przebieg + ' krok po kroku. Resztę przebiegu pomija przycisk „Krok naprzód”.';
 }
 
 // The score: "Dobre odpowiedzi: 4 z 6".

@@ -15,7 +15,7 @@ function wiersz(w) {
 }
 
 // Line by line, the variables the line changed, with their values: "Teraz j równa się 0."
-var nazwyZmiennych = { i: 'i', j: 'j', klucz: 'klucz', tj: 't[j]' };
+var nazwyZmiennych = { i: 'zmienna i', j: 'zmienna j', klucz: 'klucz', tj: 't[j]' };
 function zmienione(w) {
   var z = w.stan.zmienne;
   var opisy = w.zmienione.map(function (n) { return nazwyZmiennych[n] + ' = ' + z[n]; });
@@ -50,7 +50,7 @@ function zdanie(w) {
     if (w.stan === null) return null;
     if (cw !== null && !cw.koniec) {
       return cw.odtwarzanieOd >= 0 && w.krok === cw.odtwarzanieOd + 1
-        ? cw.zdanie + ' Na tablicy pomija ją też strzałka w prawo.' : null;
+        ? cw.zdanie.replace(/\.$/, ', a na tablicy strzałka w prawo.') : null;
     }
     return w.stan.zdanie + wiersz(w) + (w.wiersze ? zmienione(w) : '');
   }
@@ -77,10 +77,10 @@ export function nazwaPlanszy(w) {
   var cw = w.cwiczenie;
   if (cw !== null && !cw.koniec) {
     return Wymowa.naGlos('Tablica liczb w ćwiczeniu, przebieg ' + w.stan.przebieg + ' z ' + (w.stan.tablica.length - 1) +
-      (cw.otwarte ? '. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter odpowiada.'
-        : cw.czeka ? '. Enter idzie dalej.' : '.'));
+      (cw.otwarte ? '. Strzałki w lewo i w prawo wybierają miejsce klucza, Enter zatwierdza odpowiedź.'
+        : cw.czeka ? '. Enter przechodzi dalej.' : '.'));
   }
   var gdzie = w.licznik.charAt(0).toLowerCase() + w.licznik.slice(1);
   return Wymowa.naGlos('Tablica liczb, ' + gdzie + '. ' + zliczenia(w.stan) + '. Strzałki w lewo i w prawo ' +
-                       'zmieniają krok, Home i End idą do pierwszego i ostatniego kroku.');
+                       'zmieniają krok, Home i End przenoszą do pierwszego i ostatniego kroku.');
 }

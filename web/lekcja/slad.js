@@ -26,8 +26,8 @@ export function zbuduj(stany) {
   var k = 1;
   for (var i = 1; i < n; i++) {
     var bezJ = { i: i, j: null, klucz: null, tj: null };
-    linia('petla', 'Pętla for: i = ' + i + ', a ' + i + ' < dlugosc, czyli ' + n + ', więc zaczyna się przebieg ' + i + '.',
-          bezJ, k - 1);
+    linia('petla', 'Pętla for: zmienna i = ' + i + ', a długość tablicy wynosi ' + n + '; ' + i + ' < ' + n +
+          ', więc warunek pętli jest spełniony i zaczyna się przebieg ' + i + '.', bezJ, k - 1);
     linia('wywolanie', 'Wywołujemy wstawKlucz dla i = ' + i + ': ta funkcja wykona przebieg ' + i + '.', bezJ, k - 1);
     krokPrzebiegu(k++); // the key taken out
     var klucz = poprzedni.zmienne.klucz;
@@ -36,7 +36,7 @@ export function zbuduj(stany) {
           { i: i, j: j, klucz: klucz, tj: null }, k - 1);
     for (var pierwszy = true; ; pierwszy = false) {
       if (j < 0) {
-        linia('warunek', 'j = −1, a −1 < 0: doszliśmy do początku tablicy i pętla while się kończy.', { i: i, j: j, klucz: klucz, tj: null }, k - 1);
+        linia('warunek', 'j = −1, a to mniej niż 0: doszliśmy do początku tablicy i pętla while się kończy.', { i: i, j: j, klucz: klucz, tj: null }, k - 1);
         break;
       }
       linia('warunek', 'j = ' + j + ', a ' + j + ' ≥ 0: ' + (pierwszy ? 'porównujemy klucz z t[' + j + '].' : 'porównujemy dalej.'),
@@ -50,7 +50,7 @@ export function zbuduj(stany) {
     }
     krokPrzebiegu(k++); // the key written
   }
-  linia('petla', 'Pętla for: i = ' + n + ', a ' + n + ' nie jest mniejsze od dlugosc, czyli ' + n +
-        ', więc pętla się kończy. Cała tablica jest posortowana.', { i: n, j: null, klucz: null, tj: null }, k - 1);
+  linia('petla', 'Pętla for: zmienna i = ' + n + ', a długość tablicy wynosi ' + n + '; ' + n + ' nie jest mniejsze od ' + n +
+        ', więc warunek pętli nie jest spełniony i pętla się kończy. Cała tablica jest posortowana.', { i: n, j: null, klucz: null, tj: null }, k - 1);
   return wynik;
 }

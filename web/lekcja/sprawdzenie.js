@@ -116,8 +116,8 @@ function porownaniaPrzebiegow(r, p) {
     if (twoje[m].i !== programu[m].i) return '';
     var brak = programu[m].miejsca.filter(function (x) { return twoje[m].miejsca.indexOf(x) < 0; });
     var nadmiar = twoje[m].miejsca.filter(function (x) { return programu[m].miejsca.indexOf(x) < 0; });
-    if (brak.length > 0) return ' W przebiegu ' + (m + 1) + ' (i = ' + programu[m].i + ') program porównuje klucz z t[' + brak[0] + '], a Twoja wersja – nie.';
-    if (nadmiar.length > 0) return ' W przebiegu ' + (m + 1) + ' (i = ' + programu[m].i + ') Twoja wersja porównuje klucz z t[' + zMinusem(nadmiar[0]) + '], a program – nie.';
+    if (brak.length > 0) return ' W przebiegu ' + (m + 1) + ', gdy i = ' + programu[m].i + ', program porównuje klucz z t[' + brak[0] + '], a Twoja wersja – nie.';
+    if (nadmiar.length > 0) return ' W przebiegu ' + (m + 1) + ', gdy i = ' + programu[m].i + ', Twoja wersja porównuje klucz z t[' + zMinusem(nadmiar[0]) + '], a program – nie.';
   }
   return '';
 }
@@ -162,16 +162,16 @@ function zdanie(v, t, r, p, z, teksty) {
   return '';
 }
 
-// What a state does, as the side-by-side view says it: "porównuje klucz 1 z t[0] = 2".
+// What a state does, as the side-by-side view says it: "porównuje klucz 1 z t[0], czyli z liczbą 2".
 export function czynnosc(s) {
   var k = s.klucz === null ? '' : zMinusem(s.klucz);
   switch (s.wiersz) {
-    case 'petla': return 'sprawdza zakres pętli: i = ' + zMinusem(s.i);
+    case 'petla': return 'sprawdza warunek pętli for dla i = ' + zMinusem(s.i);
     case 'wywolanie': return 'zaczyna przebieg dla i = ' + zMinusem(s.i);
     case rodzaj.klucz: return 'bierze klucz ' + k;
-    case 'poczatekJ': return 'ustawia j = ' + zMinusem(s.j);
+    case 'poczatekJ': return 'nadaje j wartość ' + zMinusem(s.j);
     case 'warunek': return 'sprawdza warunek pętli dla j = ' + zMinusem(s.j);
-    case rodzaj.porownanie: return 'porównuje klucz ' + k + ' z t[' + zMinusem(s.gdzie) + '] = ' + zMinusem(s.tablica[s.gdzie]);
+    case rodzaj.porownanie: return 'porównuje klucz ' + k + ' z t[' + zMinusem(s.gdzie) + '], czyli z liczbą ' + zMinusem(s.tablica[s.gdzie]);
     case rodzaj.przesuniecie: return 'przesuwa ' + zMinusem(s.tablica[s.gdzie]) + ' z t[' + zMinusem(s.j) + '] na t[' + zMinusem(s.gdzie) + ']';
     case 'zmniejszenie': return 'zmienia j na ' + zMinusem(s.j);
     default: return 'wstawia klucz ' + k + ' na t[' + zMinusem(s.gdzie) + ']'; // wstawienie

@@ -188,7 +188,7 @@ export function czytaj(tekst, znane) {
   function nawias(otwarcie, zamkniecie) {
     var wnetrze = lub();
     if (!jest('znak', zamkniecie)) {
-      if (biezacy() === null) throw blad('Brakuje nawiasu zamykającego „' + zamkniecie + '” do „' + otwarcie.tekst + '” z ' + znak(otwarcie.od) + '.', tekst.length);
+      if (biezacy() === null) throw blad('Brakuje nawiasu zamykającego „' + zamkniecie + '” do „' + otwarcie.tekst + '” (' + znak(otwarcie.od) + ').', tekst.length);
       throw oczekiwane(['nawiasu „' + zamkniecie + '”', 'powinien stać nawias „' + zamkniecie + '”']);
     }
     return { wnetrze: wnetrze, koniec: t[k++] };
