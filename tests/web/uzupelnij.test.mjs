@@ -193,10 +193,10 @@ test('the sentences of the verdicts', () => {
   const zdanie = (luki, zapis = 'pseudokod') => S.sprawdz(luki, zapis, [3, 1, 2]).zdanie;
   assert.strictEqual(zdanie({ warunek: 'j > 0' }), 'Z listy 2, 1 Twoja wersja zrobiła 2, 1, a posortowana lista to 1, 2. ' +
     'W przebiegu 1, gdy i = 1, program porównuje klucz z t[0], a Twoja wersja – nie.');
-  assert.strictEqual(zdanie({ warunek: 'j >= -1' }), 'Na liście 2, 1 wiersz „jeśli klucz ≥ t[j], to przerwij pętlę” ' +
+  assert.strictEqual(zdanie({ warunek: 'j >= -1' }), 'Gdy sortujemy listę 2, 1, wiersz „jeśli klucz ≥ t[j], to przerwij pętlę” ' +
     'sięga poza tablicę: t[−1], bo j = −1, a tablica zaczyna się od t[0].');
-  assert.strictEqual(zdanie({ petlaDo: 'n' }), 'Na liście 7 wiersz „klucz ← t[i]” sięga poza tablicę: t[1], bo i = 1, ' +
-    'a tablica 1 liczby kończy się na t[0].');
+  assert.strictEqual(zdanie({ petlaDo: 'n' }), 'Gdy sortujemy listę 7, wiersz „klucz ← t[i]” sięga poza tablicę: t[1], bo i = 1, ' +
+    'a ta tablica kończy się na t[0].');
   assert.strictEqual(zdanie({ porownanie: 'klucz > t[j]' }), 'Lista 2, 1, 2, 1 wyszła posortowana, ale 1 (nr 2) i 1 (nr 4) ' +
     'zamieniły się miejscami, a równe liczby mają zostać w swojej kolejności.');
   assert.strictEqual(zdanie({ petlaOd: '0' }), 'Lista 7 wyszła posortowana, ale inaczej niż w programie: ' +
@@ -230,9 +230,9 @@ test('the step limit cuts off an endless run, a wrong version 20 times the progr
   assert.strictEqual(w.wynik, 'poza tablicą'); // t[j + 1] at i = n
   const w2 = S.sprawdz({ klucz: 'n', petlaDo: 'n * 1000', wstawienie: '0', poczatekJ: '0 - 1' }, 'pseudokod', null);
   assert.strictEqual(w2.wynik, 'bez końca');
-  assert.match(w2.zdanie, /^Na liście 7 pętla „dla i od 1 do n \* 1000:” się nie skończyła: i rośnie: 1, 2, 3, 4 i tak dalej\. Strona przerwała ją po 160 wykonanych wierszach – to ponad 20 razy więcej, niż program potrzebuje na jakąkolwiek listę tej długości\.$/);
-  assert.strictEqual(S.sprawdz({ zmniejszenie: 'j' }, 'pseudokod', null).zdanie, 'Na liście 2, 1 pętla „dopóki j ≥ 0:” się nie ' +
-    'skończyła: j ciągle równa się 0. Strona przerwała ją po 360 wykonanych wierszach – to ponad 20 razy więcej, niż ' +
+  assert.match(w2.zdanie, /^Gdy sortujemy listę 7, pętla „dla i od 1 do n \* 1000:” się nie skończyła: zmienna i rośnie: 1, 2, 3, 4 i tak dalej\. Strona przerwała ją po 160 wykonanych wierszach – to ponad 20 razy więcej, niż program potrzebuje na jakąkolwiek listę tej długości\.$/);
+  assert.strictEqual(S.sprawdz({ zmniejszenie: 'j' }, 'pseudokod', null).zdanie, 'Gdy sortujemy listę 2, 1, pętla „dopóki j ≥ 0:” się nie ' +
+    'skończyła: zmienna j ciągle równa się 0. Strona przerwała ją po 360 wykonanych wierszach – to ponad 20 razy więcej, niż ' +
     'program potrzebuje na jakąkolwiek listę tej długości.');
 });
 

@@ -93,10 +93,10 @@ function wartosciZmiennych(pary) {
 // How the values `v` of a loop's variable move: "j ciągle równa się 0", "j rośnie: 0, 1, 2, …".
 function ruch(nazwa, v) {
   var poczatek = v.slice(0, 4).map(zMinusem).join(', ') + ' i tak dalej';
-  if (v.length < 2 || v.every(function (x) { return x === v[0]; })) return nazwa + ' ciągle równa się ' + zMinusem(v[0]);
+  if (v.length < 2 || v.every(function (x) { return x === v[0]; })) return 'zmienna ' + nazwa + ' ciągle równa się ' + zMinusem(v[0]);
   var rosnie = v.every(function (x, k) { return k === 0 || x >= v[k - 1]; });
   var maleje = v.every(function (x, k) { return k === 0 || x <= v[k - 1]; });
-  return nazwa + (rosnie ? ' rośnie: ' : maleje ? ' maleje: ' : ' przyjmuje kolejno wartości ') + poczatek;
+  return 'zmienna ' + nazwa + (rosnie ? ' rośnie: ' : maleje ? ' maleje: ' : ' przyjmuje kolejno wartości ') + poczatek;
 }
 
 // Where the passes of run `r` and the program's `p` compare the key with other places: the first
@@ -124,10 +124,10 @@ function porownaniaPrzebiegow(r, p) {
 
 // The sentence of verdict `v` on list `t`, run `r` of the pupil's version and `p` of the program's.
 function zdanie(v, t, r, p, z, teksty) {
-  var naLiscie = 'Na liście ' + lista(t) + ' ';
+  var naLiscie = 'Gdy sortujemy listę ' + lista(t) + ', ';
   if (v === 'poza tablicą') {
     var b = r.blad;
-    var granica = b.indeks < 0 ? 'a tablica zaczyna się od t[0]' : 'a tablica ' + ile(t.length, 'liczby', 'liczb', 'liczb') + ' kończy się na t[' + (t.length - 1) + ']';
+    var granica = b.indeks < 0 ? 'a tablica zaczyna się od t[0]' : 'a ta tablica kończy się na t[' + (t.length - 1) + ']';
     return naLiscie + 'wiersz „' + Luki.tekstWiersza(z, b.wiersz, teksty) + '” sięga poza tablicę: t[' + zMinusem(b.indeks) + ']' +
            (b.zmienne.length > 0 ? ', bo ' + wartosciZmiennych(b.zmienne) : '') + ', ' + granica + '.';
   }
