@@ -593,7 +593,7 @@ function przypadki(p, n) {
         };
       });
       const pierwszy = await stan();
-      if (!pierwszy.kod || pierwszy.sekcja || pierwszy.pola.join('|') !== 'luka w wierszu: dopóki …:|luka w wierszu: jeśli …, to przerwij pętlę') {
+      if (!pierwszy.kod || pierwszy.sekcja || pierwszy.pola.join('|') !== 'luka w wierszu: dopóki luka:|luka w wierszu: jeśli luka, to przerwij pętlę') {
         blad(`Uzupełnij kod at level 1: ${JSON.stringify(pierwszy)}`);
       }
       // Tab from the button reaches the fields through the level's and the form's lists.
