@@ -365,8 +365,20 @@ export default {
     // From outside the board (the exercise's button) a moment later: Firefox tells a screen
     // reader of the description's change after the focus that comes with it, and Orca said the
     // question twice, with the board's name and again; so the change goes first, unheard.
-    if (plansza.contains(document.activeElement)) plansza.focus({ preventScroll: true });
-    else setTimeout(function () { plansza.focus({ preventScroll: true }); }, 100);
+    // Not where the focus has gone to another element meanwhile (but to the page's body, where
+    // the button it was on hid), or the exercise has ended.
+    if (plansza.contains(document.activeElement)) {
+      plansza.focus({ preventScroll: true });
+      return;
+    }
+    var skad = document.activeElement;
+    setTimeout(function () {
+      var fokus = document.activeElement;
+      if ((fokus === skad || fokus === null || fokus === document.body) &&
+          ostatni !== null && ostatni.cwiczenie !== null && !ostatni.cwiczenie.koniec) {
+        plansza.focus({ preventScroll: true });
+      }
+    }, 100);
   },
   // After a layout the board is built anew: its type or width may have changed.
   czcionka: function () {
