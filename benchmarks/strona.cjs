@@ -74,8 +74,9 @@ function stronaTerminala(katalog) {
 
 // In the page of xterm.js alone: a terminal made as the page makes it (`czcionka` its font
 // size), showing `ekran`; then written, each whole, after the other: `echo`, `przed` (the
-// output before the sort) and `po` (the bytes after it): the ms of the first two to their
-// parsing's end, and of `po` to the frame after it.
+// output before the sort) and `po` (the bytes after it): the ms of the first two to the frame
+// after them, and of `po` to its parsing's end (its bytes in the buffer, as the page's lesson
+// is timed) and to the frame after.
 async function podlogaTerminala(ekran, echo, przed, po, czcionka) {
   const terminal = new Terminal({ cols: 120, rows: 30, convertEol: true, scrollback: 9001,
     fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace', fontSize: czcionka });
@@ -90,8 +91,9 @@ async function podlogaTerminala(ekran, echo, przed, po, czcionka) {
   await klatka();
   const poSorcie = performance.now();
   await pisz(new Uint8Array(po));
+  const wBuforze = performance.now();
   await klatka();
-  return { przedSortem: poSorcie - od, poSorcie: performance.now() - poSorcie };
+  return { przedSortem: poSorcie - od, poSorcie: wBuforze - poSorcie, zKlatka: performance.now() - poSorcie };
 }
 
 async function main() {
@@ -193,7 +195,7 @@ async function main() {
   const wiersz = potasowane(100000);
   const posortowany = wiersz.split(' ').map(Number).sort((a, b) => a - b).join(' ');
   const zimne = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], natywnie: [], natywnieBezSortu: [], znaczniki: [],
-                  ekran: null, przedSortem: null, poSorcieBajty: null, czcionka: 0, echo: [], poSorcie: [] };
+                  ekran: null, przedSortem: null, poSorcieBajty: null, czcionka: 0, echo: [], poSorcie: [], zKlatka: [] };
   const wczesniej = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], znaczniki: [] };
   const zimnaLekcja = async (doKogo, inny) => {
     const k = await swiezaKarta();
@@ -235,6 +237,7 @@ async function main() {
                                    zimne.poSorcieBajty, zimne.czcionka);
     zimne.echo.push(p.przedSortem);
     zimne.poSorcie.push(p.poSorcie);
+    zimne.zKlatka.push(p.zKlatka);
     await k.kontekst.close();
   }
   // The median of each mark over the runs.
@@ -258,8 +261,8 @@ async function main() {
   // and the output before the sort are drawn while the worker sorts.
   const podloga = zimne.sort.map((t, i) => t + zimne.poSorcie[i]);
   console.log(`  floor, xterm.js alone in a page of its own, writing the same bytes each whole: the echo and the output before the sort ` +
-    `(${wiersz.length + 2 + zimne.przedSortem.length} bytes) ${opis(zimne.echo)}; the output from the sorted list on (${zimne.poSorcieBajty.length} bytes), ` +
-    `to the frame after, ${opis(zimne.poSorcie)}`);
+    `(${wiersz.length + 2 + zimne.przedSortem.length} bytes), to the frame after, ${opis(zimne.echo)}; the output from the sorted list on (${zimne.poSorcieBajty.length} bytes), ` +
+    `in the buffer ${opis(zimne.poSorcie)}, to the frame after ${opis(zimne.zKlatka)}`);
   console.log(`  floor, the page's sort and then xterm.js alone drawing the sorted list: ${opis(podloga)}; ×${iloraz(podloga, zimne.natywnie)} native, ${pary(podloga, zimne.natywnie)}`);
   if (przed) {
     console.log(`  BEFORE (${przed}), interleaved: load to the prompt: ${opis(wczesniej.zacheta)}; ×${iloraz(zimne.zacheta, wczesniej.zacheta)} of it now, ${pary(zimne.zacheta, wczesniej.zacheta)}`);
