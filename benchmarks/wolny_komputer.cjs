@@ -115,7 +115,12 @@ async function main() {
       await new Promise((gotowe) => setTimeout(gotowe, 500));
       await k.karta.evaluate(mierzKlikniecia);
       const kroki = [];
-      for (let i = 0; i < 20; i++) kroki.push(await kliknij(k.karta, '#kroki-naprzod'));
+      const krok = () => k.karta.evaluate(() => window.lekcja.widok().krok);
+      for (let i = 0; i < 20; i++) {
+        const przed = await krok();
+        kroki.push(await kliknij(k.karta, '#kroki-naprzod'));
+        if (await krok() !== przed + 1) throw new Error(`step ${i}: the view is at ${await krok()}, not ${przed + 1}`);
+      }
       w.krok.push(kroki);
       // The exercise: 10 questions, answered by turns at the front and at the last place; after
       // each grade, forward until the next question.
@@ -125,6 +130,8 @@ async function main() {
         await czekaj(k.karta, () => window.lekcja.widok().cwiczenie.pytanie !== null);
         await new Promise((gotowe) => setTimeout(gotowe, 200));
         oceny.push(await kliknij(k.karta, i % 2 === 0 ? '.miejsce-klucza' : '.miejsce-klucza:last-of-type'));
+        const ocena = await k.karta.evaluate(() => document.getElementById('cwiczenie-pytanie').textContent);
+        if (!/^(Dobrze!|Nie tym razem)/.test(ocena)) throw new Error(`answer ${i}: no grade shown, but "${ocena}"`);
         while (await k.karta.evaluate(() => window.lekcja.widok().cwiczenie.pytanie === null)) {
           await k.karta.click('#kroki-naprzod');
           await new Promise((gotowe) => setTimeout(gotowe, 50));
