@@ -21,10 +21,10 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { pathToFileURL } = require('url');
-const esbuild = require('esbuild');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 const przyKursorze = require('./przy_kursorze.cjs');
+const xtermSam = require('./xterm_sam.cjs');
 const zacznijSpoznienia = require('./spoznienie.cjs');
 
 const [strona, natywny, ile = '5', przed] = process.argv.slice(2);
@@ -57,18 +57,11 @@ function natywnie(wiersz) {
   return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
-// A page of xterm.js alone, bundled by esbuild as the page bundles it, with its styles: in
-// `katalog`, its file: URL.
+// A page of xterm.js alone, with its styles: in `katalog`, its file: URL.
 function stronaTerminala(katalog) {
-  const npm = path.dirname(require.resolve('@xterm/xterm/package.json'));
-  const skrypt = esbuild.buildSync({
-    stdin: { contents: "import { Terminal } from '@xterm/xterm'; window.Terminal = Terminal;", resolveDir: npm },
-    bundle: true, format: 'iife', minifyWhitespace: true, write: false,
-  }).outputFiles[0].text;
-  const styl = fs.readFileSync(path.join(npm, 'css', 'xterm.css'), 'utf8');
   const plik = path.join(katalog, 'terminal.html');
-  fs.writeFileSync(plik, `<!DOCTYPE html><meta charset="utf-8"><style>${styl}</style><body>` +
-    `<div id="terminal"></div><script>${skrypt.replaceAll('</script', '<\\/script')}</script>`);
+  fs.writeFileSync(plik, `<!DOCTYPE html><meta charset="utf-8"><style>${xtermSam.styl()}</style><body>` +
+    `<div id="terminal"></div><script>${xtermSam.skrypt()}</script>`);
   return adresOd(plik);
 }
 
