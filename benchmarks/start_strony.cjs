@@ -1,9 +1,10 @@
 // The page's start in headless Chromium, each load in a fresh browser context: the time from the
 // navigation's request to the prompt in the terminal's buffer, for this page and, interleaved,
 // an older build of it (BEFORE), with the ratio of the medians and run by run; and the floors,
-// each cut from this page: its markup alone (to the load event), its WebAssembly alone (compiled
-// by its early script), and xterm.js alone, opening a terminal that shows the program's first
-// screen (the same bytes). Prints medians and ranges; asserts nothing.
+// each cut from this page: its markup alone (to the load event), its WebAssembly alone (decoded
+// and compiled as the page's script does), and xterm.js alone (bundled by esbuild from the same
+// package), opening a terminal that shows the program's first screen (the same bytes). Prints
+// medians and ranges; asserts nothing.
 // usage: NODE_PATH=build-web/npm/node_modules node benchmarks/start_strony.cjs build-web/sortowanie.html [BEFORE [RUNS]]
 'use strict';
 const fs = require('fs');
@@ -13,6 +14,7 @@ const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 const przyKursorze = require('./przy_kursorze.cjs');
+const xtermSam = require('./xterm_sam.cjs');
 
 const [strona, przed, ile = '11'] = process.argv.slice(2);
 const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
@@ -40,34 +42,38 @@ async function main() {
     return { karta, kontekst, czas };
   };
 
-  // The floors, cut from this page: its scripts are, in order, the WebAssembly's, xterm.js, the
-  // program's JavaScript and the page's own.
+  // The floors, cut from this page: its markup (and styles) with none of its script elements,
+  // and what each floor adds to it.
   const html = fs.readFileSync(strona, 'utf8');
-  const skrypty = [...html.matchAll(/<script>[\s\S]*?<\/script>/g)];
-  const tylko = (zostaw, dopisek = '') => {
-    let h = html;
-    for (let i = skrypty.length - 1; i >= 0; i--) {
-      if (i !== zostaw) h = h.slice(0, skrypty[i].index) + h.slice(skrypty[i].index + skrypty[i][0].length);
-    }
-    const plik = path.join(katalog, `podloga-${zostaw}.html`);
-    fs.writeFileSync(plik, h.replace('</body>', `${dopisek}</body>`));
+  const bezSkryptow = html.replace(/<script[^>]*>[\s\S]*?<\/script>/g, '');
+  const podloga = (nazwa, dopisek) => {
+    const plik = path.join(katalog, `podloga-${nazwa}.html`);
+    fs.writeFileSync(plik, bezSkryptow.replace('</body>', `${dopisek}</body>`));
     return adresOd(plik);
   };
+  // The WebAssembly, decoded and compiled as the page's script does it.
+  const wasm = html.match(/<script id="program-wasm"[^>]*>[\s\S]*?<\/script>/)[0];
+  const kompilacja = `${wasm}<script>(function () {
+    var tekst = document.getElementById('program-wasm').text.trim();
+    var bajty = Uint8Array.fromBase64 ? Uint8Array.fromBase64(tekst)
+      : Uint8Array.from(atob(tekst), function (z) { return z.charCodeAt(0); });
+    WebAssembly.compile(bajty).then(function () { performance.mark('wasmSkompilowany'); });
+  })();</script>`;
   const pierwszy = await zaladuj(adresOd(strona), zacheta);
   const ekran = await pierwszy.karta.evaluate(() => Array.from(window.lekcja.wyjscie()));
   const czcionka = await pierwszy.karta.evaluate(() => window.terminal.options.fontSize);
   await pierwszy.kontekst.close();
-  const terminal = `<script>window.terminal = new Terminal({ cols: 120, rows: 30, convertEol: true,
+  const terminal = `<script>${xtermSam.skrypt()}</script><script>window.terminal = new Terminal({ cols: 120, rows: 30, convertEol: true,
     scrollback: 9001, fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace', fontSize: ${czcionka} });
     window.terminal.open(document.getElementById('terminal'));
     window.terminal.write(new Uint8Array(${JSON.stringify(ekran)}));</script>`;
   const proby = {
     'this page, to the prompt': [adresOd(strona), zacheta],
     ...(przed ? { 'BEFORE, to the prompt': [adresOd(przed), zacheta] } : {}),
-    'floor: the markup alone, to its load event': [tylko(-1), [() => document.readyState === 'complete']],
-    'floor: the WebAssembly alone, compiled by its early script':
-      [tylko(0), [() => performance.getEntriesByName('wasmSkompilowany').length > 0]],
-    'floor: xterm.js alone, showing the first screen': [tylko(1, terminal), zacheta],
+    'floor: the markup alone, to its load event': [podloga('znaczniki', ''), [() => document.readyState === 'complete']],
+    'floor: the WebAssembly alone, decoded and compiled':
+      [podloga('wasm', kompilacja), [() => performance.getEntriesByName('wasmSkompilowany').length > 0]],
+    'floor: xterm.js alone, showing the first screen': [podloga('terminal', terminal), zacheta],
   };
   const czasy = {};
   for (let i = 0; i < Number(ile); i++) {

@@ -4,7 +4,9 @@
 // paste to the final prompt, and the sort's own part of it as the page's sort reports it, each
 // run interleaved with the native program on the same line; the same warm, in a tab that has
 // run a 10,000-number lesson first; the page's worst lateness and longest task during the cold
-// lesson; the time from Ctrl+C during a 300,000-number sort to the page's sentence; long
+// lesson, and its floor: xterm.js alone, in a page of its own, drawing the same bytes (the
+// pasted line's echo, then the program's output after the line); the time from Ctrl+C during a
+// 300,000-number sort to the page's sentence; long
 // ascending lines (1, 2 and 5 MB) to the end of their lesson drawn, through a paste event and through input events of 4 KB each (the route of
 // dictation and of scripts); the page's size, raw and gzipped. Prints medians, ranges and
 // ratios; asserts nothing.
@@ -22,6 +24,7 @@ const { pathToFileURL } = require('url');
 const puppeteer = require('puppeteer-core');
 const { flagiChromium } = require('../tests/web/sterowniki.cjs');
 const przyKursorze = require('./przy_kursorze.cjs');
+const xtermSam = require('./xterm_sam.cjs');
 const zacznijSpoznienia = require('./spoznienie.cjs');
 
 const [strona, natywny, ile = '5', przed] = process.argv.slice(2);
@@ -54,6 +57,38 @@ function natywnie(wiersz) {
   return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
+// A page of xterm.js alone, with its styles: in `katalog`, its file: URL.
+function stronaTerminala(katalog) {
+  const plik = path.join(katalog, 'terminal.html');
+  fs.writeFileSync(plik, `<!DOCTYPE html><meta charset="utf-8"><style>${xtermSam.styl()}</style><body>` +
+    `<div id="terminal"></div><script>${xtermSam.skrypt()}</script>`);
+  return adresOd(plik);
+}
+
+// In the page of xterm.js alone: a terminal made as the page makes it (`czcionka` its font
+// size), showing `ekran`; then written, each whole, after the other: `echo`, `przed` (the
+// output before the sort) and `po` (the bytes after it): the ms of the first two to the frame
+// after them, and of `po` to its parsing's end (its bytes in the buffer, as the page's lesson
+// is timed) and to the frame after.
+async function podlogaTerminala(ekran, echo, przed, po, czcionka) {
+  const terminal = new Terminal({ cols: 120, rows: 30, convertEol: true, scrollback: 9001,
+    fontFamily: '"DejaVu Sans Mono", Consolas, Menlo, monospace', fontSize: czcionka });
+  terminal.open(document.getElementById('terminal'));
+  const pisz = (dane) => new Promise((gotowe) => terminal.write(dane, gotowe));
+  const klatka = () => new Promise((gotowe) => requestAnimationFrame(() => setTimeout(gotowe, 0)));
+  await pisz(new Uint8Array(ekran));
+  await klatka();
+  const od = performance.now();
+  await pisz(echo);
+  await pisz(new Uint8Array(przed));
+  await klatka();
+  const poSorcie = performance.now();
+  await pisz(new Uint8Array(po));
+  const wBuforze = performance.now();
+  await klatka();
+  return { przedSortem: poSorcie - od, poSorcie: wBuforze - poSorcie, zKlatka: performance.now() - poSorcie };
+}
+
 async function main() {
   const bajty = fs.readFileSync(strona);
   console.log(`page: ${bajty.length} bytes, ${zlib.gzipSync(bajty, { level: 9 }).length} gzipped (-9)`);
@@ -80,6 +115,11 @@ async function main() {
         await karta.click('#terminal');
         return czas;
       },
+      // What the program wrote so far, as an array of bytes.
+      wyjscie: () => karta.evaluate(() => Array.from(window.lekcja.wyjscie())),
+      czcionka: () => karta.evaluate(() => window.terminal.options.fontSize),
+      // The caption that the program prints before the sorted list.
+      podpis: () => karta.evaluate(() => window.lekcja.sortowanie().podpis),
       // The page's marks of its start, and DOMContentLoaded, in ms from the navigation's start.
       znaczniki: () => karta.evaluate(() => {
         const wynik = { DOMContentLoaded: performance.getEntriesByType('navigation')[0].domContentLoadedEventStart };
@@ -147,13 +187,26 @@ async function main() {
   // where the sort makes one comparison a number and moves none.
   const wiersz = potasowane(100000);
   const posortowany = wiersz.split(' ').map(Number).sort((a, b) => a - b).join(' ');
-  const zimne = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], natywnie: [], natywnieBezSortu: [], znaczniki: [] };
+  const zimne = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], natywnie: [], natywnieBezSortu: [], znaczniki: [],
+                  ekran: null, przedSortem: null, poSorcieBajty: null, czcionka: 0, echo: [], poSorcie: [], zKlatka: [] };
   const wczesniej = { zacheta: [], lekcja: [], sort: [], spoznienie: [], zadanie: [], znaczniki: [] };
   const zimnaLekcja = async (doKogo, inny) => {
     const k = await swiezaKarta();
     doKogo.zacheta.push(await k.otworz(inny));
     doKogo.znaczniki.push(await k.znaczniki());
+    const ekran = await k.wyjscie();
     const w = await k.lekcja(wiersz);
+    if (doKogo === zimne && zimne.ekran === null) {
+      // The output after the line, split where the sorted list's caption begins: the program
+      // prints it once it has sorted.
+      const wyjscie = (await k.wyjscie()).slice(ekran.length);
+      const podpis = Buffer.from(await k.podpis());
+      const podzial = Buffer.from(wyjscie).lastIndexOf(podpis);
+      zimne.ekran = ekran;
+      zimne.przedSortem = wyjscie.slice(0, podzial);
+      zimne.poSorcieBajty = wyjscie.slice(podzial);
+      zimne.czcionka = await k.czcionka();
+    }
     doKogo.lekcja.push(w.czas);
     doKogo.sort.push(w.sort);
     doKogo.spoznienie.push(w.spoznienie);
@@ -162,11 +215,23 @@ async function main() {
   };
   // The native program runs right after each run of this page, so that a run and its native one
   // see the machine alike: their ratios, run by run, vary less than the medians' ratio.
+  // The floor of the terminal runs after them: xterm.js alone, in a fresh context, writing the
+  // same bytes as the page's terminal got.
+  const adresTerminala = stronaTerminala(profil);
   for (let i = 0; i < Number(ile); i++) {
     await zimnaLekcja(zimne);
     zimne.natywnie.push(natywnie(wiersz));
     zimne.natywnieBezSortu.push(natywnie(posortowany));
     if (przed) await zimnaLekcja(wczesniej, adresOd(przed));
+    const k = await swiezaKarta();
+    const karta = (await k.kontekst.pages())[0];
+    await karta.goto(adresTerminala);
+    const p = await karta.evaluate(podlogaTerminala, zimne.ekran, wiersz + '\r\n', zimne.przedSortem,
+                                   zimne.poSorcieBajty, zimne.czcionka);
+    zimne.echo.push(p.przedSortem);
+    zimne.poSorcie.push(p.poSorcie);
+    zimne.zKlatka.push(p.zKlatka);
+    await k.kontekst.close();
   }
   // The median of each mark over the runs.
   const fazy = (znaczniki) => Object.keys(znaczniki[0])
@@ -185,6 +250,13 @@ async function main() {
   console.log(`  the sort alone: ${opis(zimne.sort)}; native (the shuffled line less the sorted one, ${opis(zimne.natywnieBezSortu)}): ${opis(sortNatywny)}; ×${iloraz(zimne.sort, sortNatywny)}, ${pary(zimne.sort, sortNatywny)}`);
   console.log(`  the page's worst lateness (a 50 ms timer) during the lesson: ${opis(zimne.spoznienie)}; its longest task: ${opis(zimne.zadanie)}`);
   console.log(`  the start's marks, medians in ms from the navigation: ${fazy(zimne.znaczniki)}`);
+  // The floor: the page's sort, and xterm.js's drawing of the output that follows it; the echo
+  // and the output before the sort are drawn while the worker sorts.
+  const podloga = zimne.sort.map((t, i) => t + zimne.poSorcie[i]);
+  console.log(`  floor, xterm.js alone in a page of its own, writing the same bytes each whole: the echo and the output before the sort ` +
+    `(${wiersz.length + 2 + zimne.przedSortem.length} bytes), to the frame after, ${opis(zimne.echo)}; the output from the sorted list on (${zimne.poSorcieBajty.length} bytes), ` +
+    `in the buffer ${opis(zimne.poSorcie)}, to the frame after ${opis(zimne.zKlatka)}`);
+  console.log(`  floor, the page's sort and then xterm.js alone drawing the sorted list: ${opis(podloga)}; ×${iloraz(podloga, zimne.natywnie)} native, ${pary(podloga, zimne.natywnie)}`);
   if (przed) {
     console.log(`  BEFORE (${przed}), interleaved: load to the prompt: ${opis(wczesniej.zacheta)}; ×${iloraz(zimne.zacheta, wczesniej.zacheta)} of it now, ${pary(zimne.zacheta, wczesniej.zacheta)}`);
     console.log(`    pasted, to the final prompt: ${opis(wczesniej.lekcja)}; ×${iloraz(wczesniej.lekcja, zimne.natywnie)} native; now ×${iloraz(zimne.lekcja, wczesniej.lekcja)} of it, ${pary(zimne.lekcja, wczesniej.lekcja)}`);

@@ -14,6 +14,7 @@ test('the number out of range at which the reading stops, and the numbers before
     ['a1b 9,9,9,9,9,9,9,9,9,9,9', { liczba: '99999999999', przeczytane: 1 }], // cleaned first
     ['7 00000000002147483648', { liczba: '00000000002147483648', przeczytane: 1 }],
     ['2147483647 -2147483648 0002147483647', null], // every number in range
+    ['999999999 1000000000 -1000000000 -00000000000000999999999 0 -0 000', null],
     ['5 - 7', null], // a lone '-' stops it, not a number out of range
     ['1--2', null],
     ['', null],

@@ -18,10 +18,17 @@ export function przerwanie(linia) {
     var od = i;
     if (t[i] === '-') i++;
     var cyfry = i;
+    while (t[i] === '0') i++;
+    var znaczace = i; // the first digit after the leading zeros
     while (i < t.length && t[i] >= '0' && t[i] <= '9') i++;
     if (i === cyfry) return null;
-    var wartosc = BigInt(t.slice(od, i));
-    if (wartosc < NAJMNIEJSZA || wartosc > NAJWIEKSZA) return { liczba: t.slice(od, i), przeczytane: przeczytane };
+    // Up to nine digits, the leading zeros aside, are in range: only a longer number is read
+    // whole, so that a line of a million numbers makes no million BigInts (70 ms of the page's
+    // thread at once, where the view of the sort opens).
+    if (i - znaczace > 9) {
+      var wartosc = BigInt(t.slice(od, i));
+      if (wartosc < NAJMNIEJSZA || wartosc > NAJWIEKSZA) return { liczba: t.slice(od, i), przeczytane: przeczytane };
+    }
     przeczytane++;
   }
 }
