@@ -556,7 +556,8 @@ function przypadki(p, n) {
       if (bledne.join('|') !== 'Przebieg 2 (klucz 2): zobacz jeszcze raz') blad(`the passes answered wrongly: ${bledne}`);
       await p.kliknij('#cwiczenie-bledne button');
       if ((await cwiczenie()).krok !== 5) blad(`the replay of pass 2 starts at ${(await cwiczenie()).krok}`);
-      await czekaj('the replay of pass 2', async () => (await cwiczenie()).krok === 9, 10);
+      // At the pace of reading (here "szybko"), a few seconds a step.
+      await czekaj('the replay of pass 2', async () => (await cwiczenie()).krok === 9, 40);
       await p.kliknij('#kroki-wstecz');
       if ((await cwiczenie()).krok !== 8) blad('"Krok wstecz" does nothing after the exercise');
       await p.kliknij('#cwiczenie-znowu');
