@@ -299,13 +299,15 @@ export function narysuj(linia, rysunek, terminal) {
   var ekran = stanEkranu(rysunek, terminal);
   var wyjscie = '';
   var dopisek = linia.dopisek;
-  var d = pierwszaZmiana(linia, rysunek);
-  if (d >= 0) {
-    var poprzedni = rysunek.tekst;
-    var samDopisek = dopisek !== null && poprzedni.length + dopisek.length === linia.tekst.length &&
-      !(/^[\udc00-\udfff]/.test(dopisek) && /[\ud800-\udbff]$/.test(poprzedni));
-    var dopisane = samDopisek ? dopisz(dopisek, rysunek, ekran) : null;
-    wyjscie = dopisane !== null ? dopisane : przerysujOd(linia.tekst, d, rysunek, ekran);
+  var poprzedni = rysunek.tekst;
+  var samDopisek = dopisek !== null && poprzedni.length + dopisek.length === linia.tekst.length &&
+    !(/^[\udc00-\udfff]/.test(dopisek) && /[\ud800-\udbff]$/.test(poprzedni));
+  // Only where it is not an append is the line indexed (pierwszaZmiana): see dopisz.
+  var dopisane = samDopisek ? dopisz(dopisek, rysunek, ekran) : null;
+  if (dopisane !== null) wyjscie = dopisane;
+  else {
+    var d = pierwszaZmiana(linia, rysunek);
+    if (d >= 0) wyjscie = przerysujOd(linia.tekst, d, rysunek, ekran);
   }
   linia.zmianaOd = Infinity;
   linia.dopisek = null;
