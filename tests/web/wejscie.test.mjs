@@ -185,3 +185,32 @@ test('a long paste is taken in pieces, in order; what is typed meanwhile waits b
     terminal.dispose();
   }
 });
+
+test('a width changed and back keeps every row, with the scrollback given for the narrower width', async () => {
+  // 68 rows at 120 columns, the scrollback's 60 and the screen's 8, that 103 columns wrap into 91.
+  const terminal = P.nowyTerminal(120, 8);
+  terminal.options.scrollback = 60;
+  const kolejka = Wyjscie.nowaKolejka((d, gotowe) => terminal.write(d, gotowe), 1 << 20);
+  const konsola = Wejscie.nowaKonsola(terminal, kolejka, () => {});
+  let przed = '';
+  for (let i = 0; i < 20; i++) przed += `\x1b[1;3${i % 8};40mwiersz ${i}\x1b[0m\n`;
+  for (let i = 0; i < 23; i++) przed += `\x1b[33m${String(i).padStart(3, '0')}${' 1234567'.repeat(28)}\x1b[0m\n`;
+  przed += 'Podaj: ';
+  konsola.pisz(Buffer.from(przed));
+  konsola.czytaj(1 << 16, () => {});
+  const linia = '5 3 ' + '12 '.repeat(60);
+  konsola.tekst(linia);
+  for (const klawisz of ['wLewo', 'wLewo', 'wLewo']) konsola.wykonaj(klawisz);
+  const poKolei = () => new Promise((r) => kolejka.dopisz(() => { r(); return ''; }));
+  await poKolei();
+  const naPoczatku = P.odczyt(terminal);
+  konsola.zmienRozmiar(103, 8, 120);
+  await poKolei();
+  const waski = await P.oczekiwany(103, 8, przed, linia, linia.length - 3);
+  assert.strictEqual(P.roznica(P.odczyt(terminal), waski), null, 'at 103 columns');
+  konsola.zmienRozmiar(120, 8, 60);
+  await poKolei();
+  assert.strictEqual(P.roznica(P.odczyt(terminal), naPoczatku), null, 'back at 120 columns');
+  assert.strictEqual(terminal.options.scrollback, 60);
+  terminal.dispose();
+});

@@ -97,6 +97,15 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
     return { kolumny: terminal.cols, wiersze: terminal.rows, kursorX: b.cursorX, kursorY: b.cursorY, bufor: b };
   }
 
+  // The terminal made `kolumny` by `wiersze`, its scrollback `historia` rows (unchanged where
+  // not given): larger before the resize, for the rows that a narrower width wraps the old ones
+  // into, smaller after it, once a wider one has joined them.
+  function zmienWymiary(kolumny, wiersze, historia) {
+    if (historia > terminal.options.scrollback) terminal.options.scrollback = historia;
+    terminal.resize(kolumny, wiersze);
+    if (historia < terminal.options.scrollback) terminal.options.scrollback = historia;
+  }
+
   // The line is drawn in its turn, as it stands by then: edits made before it coalesce.
   function zaplanujRysowanie() {
     var ta = linia;
@@ -240,12 +249,15 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
       }
       obsluzCzekajacego();
     },
-    // The terminal resized in the output's turn: it is reset and given again, at its new size,
-    // what it showed up to the echo, and the echo is drawn anew from where that leaves the
-    // cursor. (xterm.js itself would cut the cursor's row at a narrower width, and the rows
-    // below the cursor at a lower height.) A new height alone, with no row below the cursor's,
+    // The terminal resized in the output's turn, to `kolumny` by `wiersze`, with `historia` rows
+    // of scrollback where given. xterm.js rewraps its rows itself, but the rows of the line that
+    // the cursor is on, the prompt's and the echo's, it leaves as they are, cut at a narrower
+    // width, and at a lower height it drops those below the cursor: that line is written anew,
+    // what stands before the echo from the buffer and the echo from the line. Where the line's
+    // first row is above the screen, where no cursor move reaches, the terminal is reset and
+    // given again all its rows before it. A new height alone, with no row below the cursor's,
     // is xterm.js's to make.
-    zmienRozmiar: function (kolumny, wiersze) {
+    zmienRozmiar: function (kolumny, wiersze, historia) {
       kolejka.dopisz(function () {
         if (kolumny === terminal.cols && wiersze === terminal.rows) return '';
         var ponizej = rysunek.start !== null && rysunek.gdzie.w !== rysunek.koniec.w;
@@ -253,17 +265,25 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
         if (kolumny === terminal.cols && !ponizej && !naKoncuWiersza) {
           // Only the height, with nothing below the cursor's row, and the cursor not held at a
           // full row's end (a resize moves it back a column): xterm.js keeps every row.
-          terminal.resize(kolumny, wiersze);
+          zmienWymiary(kolumny, wiersze, historia);
           return '';
         }
-        var zapis = Linia.zapisDoEcha(rysunek, ekran());
-        terminal.resize(kolumny, wiersze);
+        var echo = Linia.poczatekEcha(rysunek, ekran());
+        var przedEchem = echo.y < 0 ? ''
+          : Linia.zapisWierszy(terminal.buffer.active, Linia.pierwszyWiersz(terminal.buffer.active, echo.y), echo.y, echo.x);
+        zmienWymiary(kolumny, wiersze, historia);
+        var b = terminal.buffer.active;
+        var kursor = b.baseY + b.cursorY;
+        var od = Linia.pierwszyWiersz(b, kursor);
+        var zapis = od >= b.baseY
+          ? (kursor > od ? '\x1b[' + (kursor - od) + 'A' : '') + '\r\x1b[J' + przedEchem
+          : '\x1bc' + Linia.zapisWierszy(b, 0, od, 0) + przedEchem;
         rysunek = Linia.nowyRysunek();
         if (rysowana !== null) {
           rysowana.zmianaOd = 0;
           rysowana.dopisek = null;
         }
-        return '\x1bc' + zapis;
+        return zapis;
       });
       kolejka.dopisz(function () {
         return rysowana === null ? '' : Linia.narysuj(rysowana, rysunek, ekran());
