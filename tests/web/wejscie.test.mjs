@@ -207,10 +207,10 @@ test('a width changed and back keeps every row, with the scrollback given for th
   konsola.zmienRozmiar(103, 8, 120);
   await poKolei();
   const waski = await P.oczekiwany(103, 8, przed, linia, linia.length - 3);
-  assert.strictEqual(P.roznica(P.odczyt(terminal), waski), null, 'at 103 columns');
+  assert.strictEqual(P.roznica(P.odczyt(terminal), waski, true), null, 'at 103 columns');
   konsola.zmienRozmiar(120, 8, 60);
   await poKolei();
-  assert.strictEqual(P.roznica(P.odczyt(terminal), naPoczatku), null, 'back at 120 columns');
+  assert.strictEqual(P.roznica(P.odczyt(terminal), naPoczatku, true), null, 'back at 120 columns');
   assert.strictEqual(terminal.options.scrollback, 60);
   terminal.dispose();
 });

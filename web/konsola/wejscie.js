@@ -106,6 +106,18 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
     if (historia < terminal.options.scrollback) terminal.options.scrollback = historia;
   }
 
+  // The rows below the cursor's dropped, and the screen filled again from the scrollback, as a
+  // terminal shows it where nothing was written below the cursor: a resize to the cursor's row
+  // at the screen's foot and back. (xterm.js itself drops only the rows below the cursor that a
+  // lower screen has no room for, and fills a higher one with blank rows while any are there.)
+  function bezWierszyPonizej() {
+    var b = terminal.buffer.active;
+    if (b.length === b.baseY + b.cursorY + 1) return;
+    var wiersze = terminal.rows;
+    terminal.resize(terminal.cols, b.cursorY + 1);
+    terminal.resize(terminal.cols, wiersze);
+  }
+
   // The line is drawn in its turn, as it stands by then: edits made before it coalesce.
   function zaplanujRysowanie() {
     var ta = linia;
@@ -250,40 +262,45 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
       obsluzCzekajacego();
     },
     // The terminal resized in the output's turn, to `kolumny` by `wiersze`, with `historia` rows
-    // of scrollback where given. xterm.js rewraps its rows itself, but the rows of the line that
-    // the cursor is on, the prompt's and the echo's, it leaves as they are, cut at a narrower
-    // width, and at a lower height it drops those below the cursor: that line is written anew,
-    // what stands before the echo from the buffer and the echo from the line. Where the line's
-    // first row is above the screen, where no cursor move reaches, the terminal is reset and
-    // given again all its rows before it. A new height alone, with no row below the cursor's,
-    // is xterm.js's to make.
+    // of scrollback where given, showing what a terminal of that size shows that was given the
+    // same text. xterm.js rewraps its rows itself, but the rows of the line that the cursor is
+    // on, the prompt's and the echo's, it leaves as they are, cut at a narrower width: that line
+    // is written anew, what stands before the echo from the buffer, and the echo from the line.
+    // Where the line's first row is above the screen, where no cursor move reaches, the
+    // terminal is reset and given again all its rows before it. A new height alone, with the
+    // cursor on the echo's last row, but not held at a full row's end (a resize moves it back a
+    // column), is xterm.js's to make.
     zmienRozmiar: function (kolumny, wiersze, historia) {
+      var przedEchem = null; // for the line written anew at its first row
       kolejka.dopisz(function () {
         if (kolumny === terminal.cols && wiersze === terminal.rows) return '';
         var ponizej = rysunek.start !== null && rysunek.gdzie.w !== rysunek.koniec.w;
         var naKoncuWiersza = terminal.buffer.active.cursorX >= terminal.cols;
         if (kolumny === terminal.cols && !ponizej && !naKoncuWiersza) {
-          // Only the height, with nothing below the cursor's row, and the cursor not held at a
-          // full row's end (a resize moves it back a column): xterm.js keeps every row.
+          bezWierszyPonizej();
           zmienWymiary(kolumny, wiersze, historia);
           return '';
         }
         var echo = Linia.poczatekEcha(rysunek, ekran());
-        var przedEchem = echo.y < 0 ? ''
-          : Linia.zapisWierszy(terminal.buffer.active, Linia.pierwszyWiersz(terminal.buffer.active, echo.y), echo.y, echo.x);
-        zmienWymiary(kolumny, wiersze, historia);
         var b = terminal.buffer.active;
-        var kursor = b.baseY + b.cursorY;
-        var od = Linia.pierwszyWiersz(b, kursor);
-        var zapis = od >= b.baseY
-          ? (kursor > od ? '\x1b[' + (kursor - od) + 'A' : '') + '\r\x1b[J' + przedEchem
-          : '\x1bc' + Linia.zapisWierszy(b, 0, od, 0) + przedEchem;
+        var przed = echo.y < 0 ? '' : Linia.zapisWierszy(b, Linia.pierwszyWiersz(b, echo.y), echo.y, echo.x);
+        zmienWymiary(kolumny, wiersze, historia);
         rysunek = Linia.nowyRysunek();
         if (rysowana !== null) {
           rysowana.zmianaOd = 0;
           rysowana.dopisek = null;
         }
-        return zapis;
+        b = terminal.buffer.active;
+        var kursor = b.baseY + b.cursorY;
+        var od = Linia.pierwszyWiersz(b, kursor);
+        if (od < b.baseY) return '\x1bc' + Linia.zapisWierszy(b, 0, od, 0) + przed;
+        przedEchem = przed;
+        return (kursor > od ? '\x1b[' + (kursor - od) + 'A' : '') + '\r'; // to the line's first row
+      });
+      kolejka.dopisz(function () {
+        if (przedEchem === null) return '';
+        bezWierszyPonizej();
+        return '\x1b[J' + przedEchem;
       });
       kolejka.dopisz(function () {
         return rysowana === null ? '' : Linia.narysuj(rysowana, rysunek, ekran());
