@@ -90,10 +90,13 @@ async function oczekiwany(kolumny, wiersze, przed, tekst, kursor) {
 
 // Where `rzeczywisty` differs from `spodziewany`, or null: every row's text, wrap and look, rows
 // beyond the expected ones blank, and the cursor, which stops at the screen's top row (and its
-// last column at the most) where its place has scrolled away.
-function roznica(rzeczywisty, spodziewany) {
+// last column at the most) where its place has scrolled away. With `gora`, the screen's top row
+// too, as after a resize: an edit that makes the line shorter leaves the screen where it was,
+// as on a console, but a fresh terminal would not have scrolled so far.
+function roznica(rzeczywisty, spodziewany, gora = false) {
   const r = rzeczywisty.wiersze;
   const s = spodziewany.wiersze;
+  if (gora && rzeczywisty.gora !== spodziewany.gora) return `the screen starts at row ${rzeczywisty.gora}, not ${spodziewany.gora}`;
   for (let y = 0; y < Math.max(r.length, s.length); y++) {
     const a = r[y] || { tekst: '', zawiniety: false, styl: null };
     const b = s[y] || { tekst: '', zawiniety: false, styl: null };

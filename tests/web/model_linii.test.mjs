@@ -2,7 +2,7 @@
 // typing, editing keys, pastes and resizes, with the prompt anywhere on the screen. After each
 // action the terminal must show what a fresh one of its size shows for the prompt and the
 // model's line written at once, cell for cell, wrap for wrap, with the cursor where the model
-// has it.
+// has it, and after a change of size from the same top row.
 import test from 'node:test';
 import assert from 'node:assert';
 import * as P from './konsola_pomoc.mjs';
@@ -91,6 +91,7 @@ async function sprawdz({ kolumny, wiersze, przed, dzialania }) {
   let model = { tekst: '', kursor: 0 };
   for (let i = 0; i < dzialania.length; i++) {
     const d = dzialania[i];
+    const nowyRozmiar = d.rozmiar !== undefined && (d.rozmiar[0] !== k.terminal.cols || d.rozmiar[1] !== k.terminal.rows);
     if (d.wstaw !== undefined) k.konsola.tekst(d.wstaw);
     else if (d.klawisz !== undefined) k.konsola.wykonaj(d.klawisz);
     else {
@@ -103,7 +104,7 @@ async function sprawdz({ kolumny, wiersze, przed, dzialania }) {
       return `after action ${i}: the line is ${JSON.stringify(linia)}, the model's ${JSON.stringify(model)}`;
     }
     const spodziewany = await P.oczekiwany(k.terminal.cols, k.terminal.rows, przed, model.tekst, model.kursor);
-    const r = P.roznica(P.odczyt(k.terminal), spodziewany);
+    const r = P.roznica(P.odczyt(k.terminal), spodziewany, nowyRozmiar);
     if (r !== null) return `after action ${i}: ${r}`;
   }
   k.konsola.wykonaj('enter');

@@ -130,3 +130,87 @@ test('the screen readers\' log gets the lines between two reads together, withou
   assert.deepStrictEqual(ogloszenia, [['TYTUŁ', 'Podaj:'],
     ['1 2 3 4 5 … (pozostałe około 10 znaków tego wiersza widać tylko na ekranie)', 'Dalej']]);
 });
+
+test('a piece of a paste ends neither inside a pair nor between CR and LF', () => {
+  const przypadki = [
+    ['12345', 3, 3], ['12345', 9, 5], ['1\u{1f600}2', 2, 1], ['1\u{1f600}2', 3, 3],
+    ['1\r\n2', 2, 1], ['1\n\r2', 2, 2], ['\u{1f600}', 1, 0],
+  ];
+  for (const [tekst, ile, koniec] of przypadki) {
+    assert.strictEqual(Wejscie.koniecKawalka(tekst, ile), koniec, `${JSON.stringify(tekst)}, ${ile}`);
+  }
+});
+
+// Turns of the event loop until `warunek()` holds, at most `ile`.
+async function dopoki(warunek, ile = 10000) {
+  for (let i = 0; i < ile && !warunek(); i++) await new Promise((r) => setTimeout(r, 0));
+}
+
+// Where two long texts first differ, or null.
+function gdzieRozne(a, b) {
+  if (a === b) return null;
+  let i = 0;
+  while (a[i] === b[i]) i++;
+  return `at ${i} of ${a.length} and ${b.length}: ${JSON.stringify(a.slice(i, i + 20))} instead of ${JSON.stringify(b.slice(i, i + 20))}`;
+}
+
+test('a long paste is taken in pieces, in order; what is typed meanwhile waits behind it; Ctrl+C drops the rest', async () => {
+  const K = Wejscie.KAWALEK;
+  const liczby = (n) => Array.from({ length: n }, (_, i) => String(i % 997)).join(' ').slice(0, n);
+  // Across the pieces' ends: a mark after its letter, a pair, CR LF; a line end inside.
+  const pierwsza = liczby(K - 1) + 'e\u0301' + liczby(K - 2) + '\u{1f600}' + liczby(K - 3);
+  const druga = liczby(K / 2) + ' 5';
+  const wklejony = pierwsza + '\r\n' + druga;
+  assert.strictEqual(wklejony.slice(K - 1, K + 1), 'e\u0301');
+  assert.strictEqual(wklejony.slice(2 * K - 1, 2 * K + 1), '\u{1f600}');
+  assert.strictEqual(wklejony.slice(3 * K - 2, 3 * K), '\r\n');
+  const przypadki = [
+    { nazwa: 'typed behind the paste', potem: (k) => { k.tekst('9'); k.wykonaj('usunPrzed'); k.tekst('7'); k.wykonaj('enter'); },
+      przeczytane: pierwsza + '\n' + druga + '7\n', ekran: pierwsza + '\n' + druga + '7\n' },
+    { nazwa: 'Ctrl+C in the middle', potem: (k) => { k.tekst('9'); k.wykonaj('enter'); k.wykonaj('przerwij'); },
+      przeczytane: '', ekran: wklejony.slice(0, K) + '^C\n' },
+  ];
+  for (const p of przypadki) {
+    const { terminal, konsola, przeczytane, przerwania, poKolei } = await P.konsolaZZacheta(200, 24, 'Podaj: ');
+    konsola.tekst(wklejony);
+    assert.ok(konsola.linia().tekst === wklejony.slice(0, K), p.nazwa); // the first piece at once
+    p.potem(konsola);
+    await dopoki(() => przeczytane.join('').length === p.przeczytane.length);
+    await dopoki(() => false, 20); // nothing more comes
+    await poKolei();
+    assert.strictEqual(gdzieRozne(przeczytane.join(''), p.przeczytane), null, p.nazwa);
+    assert.strictEqual(przerwania.length, p.przeczytane === '' ? 1 : 0, p.nazwa);
+    const spodziewany = await P.oczekiwany(200, 24, 'Podaj: ' + p.ekran, '', 0);
+    assert.strictEqual(P.roznica(P.odczyt(terminal), spodziewany), null, p.nazwa);
+    terminal.dispose();
+  }
+});
+
+test('a width changed and back keeps every row, with the scrollback given for the narrower width', async () => {
+  // 68 rows at 120 columns, the scrollback's 60 and the screen's 8, that 103 columns wrap into 91.
+  const terminal = P.nowyTerminal(120, 8);
+  terminal.options.scrollback = 60;
+  const kolejka = Wyjscie.nowaKolejka((d, gotowe) => terminal.write(d, gotowe), 1 << 20);
+  const konsola = Wejscie.nowaKonsola(terminal, kolejka, () => {});
+  let przed = '';
+  for (let i = 0; i < 20; i++) przed += `\x1b[1;3${i % 8};40mwiersz ${i}\x1b[0m\n`;
+  for (let i = 0; i < 23; i++) przed += `\x1b[33m${String(i).padStart(3, '0')}${' 1234567'.repeat(28)}\x1b[0m\n`;
+  przed += 'Podaj: ';
+  konsola.pisz(Buffer.from(przed));
+  konsola.czytaj(1 << 16, () => {});
+  const linia = '5 3 ' + '12 '.repeat(60);
+  konsola.tekst(linia);
+  for (const klawisz of ['wLewo', 'wLewo', 'wLewo']) konsola.wykonaj(klawisz);
+  const poKolei = () => new Promise((r) => kolejka.dopisz(() => { r(); return ''; }));
+  await poKolei();
+  const naPoczatku = P.odczyt(terminal);
+  konsola.zmienRozmiar(103, 8, 120);
+  await poKolei();
+  const waski = await P.oczekiwany(103, 8, przed, linia, linia.length - 3);
+  assert.strictEqual(P.roznica(P.odczyt(terminal), waski, true), null, 'at 103 columns');
+  konsola.zmienRozmiar(120, 8, 60);
+  await poKolei();
+  assert.strictEqual(P.roznica(P.odczyt(terminal), naPoczatku, true), null, 'back at 120 columns');
+  assert.strictEqual(terminal.options.scrollback, 60);
+  terminal.dispose();
+});

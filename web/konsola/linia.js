@@ -90,7 +90,7 @@ export var edycja = {
   wyczysc: function (linia) { zmien(linia, '', 0, 0); },
 };
 
-// ---- The redraw. narysuj and zapisDoEcha get `terminal`, the terminal as it stands when the
+// ---- The redraw. narysuj and poczatekEcha get `terminal`, the terminal as it stands when the
 // sequences are written: {kolumny, wiersze, kursorX, kursorY, bufor}, bufor being xterm.js's
 // active buffer. The functions they call get `ekran` (stanEkranu, below): {kolumny, wiersze,
 // bufor, gora}, gora being the screen's row that the line's first row is on, which they move
@@ -181,7 +181,7 @@ function odtworz(nowy, rysunek, ekran) {
   var bufor = ekran.bufor;
   var pierwszy = bufor.baseY + ekran.gora; // the line's first row in the buffer
   // After the reset, and after zapisWierszy(), the colours are the default ones.
-  var wyjscie = '\x1bc' + (pierwszy >= 0 ? zapisWierszy(bufor, pierwszy, rysunek.start.k) : '');
+  var wyjscie = '\x1bc' + (pierwszy >= 0 ? zapisWierszy(bufor, 0, pierwszy, rysunek.start.k) : '');
   var start = pierwszy >= 0 ? rysunek.start : { w: 0, k: 0 };
   rysunek.start = start;
   rysunek.tekst = nowy;
@@ -191,14 +191,14 @@ function odtworz(nowy, rysunek, ekran) {
   return wyjscie + Echo.zastepstwa(nowy);
 }
 
-// The rows of `bufor` before row `doWiersza`, and that row's first `kolumn` cells, as text
-// with select-graphic-rendition sequences: a row continued on the next one is written to its
-// end, so that the terminal wraps it again.
-function zapisWierszy(bufor, doWiersza, kolumn) {
+// The rows of `bufor` from row `od` to before row `doWiersza`, and that row's first `kolumn`
+// cells, as text with select-graphic-rendition sequences: a row continued on the next one is
+// written to its end, so that the terminal wraps it again.
+export function zapisWierszy(bufor, od, doWiersza, kolumn) {
   var czesci = [];
   var komorka = bufor.getNullCell();
   var styl = '0';
-  for (var y = 0; y <= doWiersza; y++) {
+  for (var y = od; y <= doWiersza; y++) {
     var wiersz = bufor.getLine(y);
     var dalej = y < doWiersza && bufor.getLine(y + 1).isWrapped;
     var koniec = y === doWiersza ? kolumn : wiersz.length;
@@ -299,25 +299,32 @@ export function narysuj(linia, rysunek, terminal) {
   var ekran = stanEkranu(rysunek, terminal);
   var wyjscie = '';
   var dopisek = linia.dopisek;
-  var d = pierwszaZmiana(linia, rysunek);
-  if (d >= 0) {
-    var poprzedni = rysunek.tekst;
-    var samDopisek = dopisek !== null && poprzedni.length + dopisek.length === linia.tekst.length &&
-      !(/^[\udc00-\udfff]/.test(dopisek) && /[\ud800-\udbff]$/.test(poprzedni));
-    var dopisane = samDopisek ? dopisz(dopisek, rysunek, ekran) : null;
-    wyjscie = dopisane !== null ? dopisane : przerysujOd(linia.tekst, d, rysunek, ekran);
+  var poprzedni = rysunek.tekst;
+  var samDopisek = dopisek !== null && poprzedni.length + dopisek.length === linia.tekst.length &&
+    !(/^[\udc00-\udfff]/.test(dopisek) && /[\ud800-\udbff]$/.test(poprzedni));
+  // Only where it is not an append is the line indexed (pierwszaZmiana): see dopisz.
+  var dopisane = samDopisek ? dopisz(dopisek, rysunek, ekran) : null;
+  if (dopisane !== null) wyjscie = dopisane;
+  else {
+    var d = pierwszaZmiana(linia, rysunek);
+    if (d >= 0) wyjscie = przerysujOd(linia.tekst, d, rysunek, ekran);
   }
   linia.zmianaOd = Infinity;
   linia.dopisek = null;
   return wyjscie + postawKursor(linia, rysunek, ekran);
 }
 
-// The terminal's rows up to where the echo starts (or, with none drawn, up to the cursor), as
-// zapisWierszy() writes them: what a terminal of another size is given again before the echo,
-// so that the rows wrap at its width.
-export function zapisDoEcha(rysunek, terminal) {
+// Where the echo starts in the terminal's buffer, {y, x}: with none drawn, where the cursor is;
+// y is negative where that row has left the scrollback.
+export function poczatekEcha(rysunek, terminal) {
   var b = terminal.bufor;
-  if (rysunek.start === null) return zapisWierszy(b, b.baseY + terminal.kursorY, terminal.kursorX);
-  var pierwszy = b.baseY + stanEkranu(rysunek, terminal).gora;
-  return pierwszy >= 0 ? zapisWierszy(b, pierwszy, rysunek.start.k) : '';
+  if (rysunek.start === null) return { y: b.baseY + terminal.kursorY, x: terminal.kursorX };
+  return { y: b.baseY + stanEkranu(rysunek, terminal).gora, x: rysunek.start.k };
+}
+
+// The first row of the terminal's line that row `y` of `bufor` is on: the rows it continues
+// (wrapped) are above it.
+export function pierwszyWiersz(bufor, y) {
+  while (y > 0 && bufor.getLine(y).isWrapped) y--;
+  return y;
 }

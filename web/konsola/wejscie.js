@@ -57,11 +57,28 @@ export function podzielTekst(dane) {
   return wynik;
 }
 
+// Text is taken at most KAWALEK UTF-16 units a turn of the page: a longer paste in pieces, the
+// next once the last one's echo is parsed, so that the page answers between them. (In pieces of
+// 64 Ki units, a list of a million numbers took 2.7 times as long to reach the screen.)
+export var KAWALEK = 1 << 18;
+
+// Where the first piece of `tekst` of at most `ile` units ends: never between the halves of a
+// pair, nor between a CR and its LF, which together end one line. 0 where no character fits.
+export function koniecKawalka(tekst, ile) {
+  if (tekst.length <= ile) return tekst.length;
+  var k = ile;
+  var przed = tekst.charCodeAt(k - 1);
+  if (przed >= 0xd800 && przed <= 0xdbff || przed === 13 && tekst.charCodeAt(k) === 10) k--;
+  return Math.max(0, k);
+}
+
 // One lesson's console over `terminal` (xterm.js's, or a headless one: write, cols, rows and
-// buffer.active are used) and its output queue (KonsolaWyjscie.nowaKolejka). What is typed
-// before the program's first read waits for it, so that its echo follows the prompt, as at a
-// console's line input. `przerwano()` is called on Ctrl+C, `poZmianie()` (optional) after
-// every edit of the line, and once it is delivered.
+// buffer.active are used) and its output queue (KonsolaWyjscie.nowaKolejka). Typed text and
+// keys are taken in order, as from a terminal's input queue: what is typed before the program's
+// first read waits for it, so that its echo follows the prompt, as at a console's line input,
+// and what is typed during a long paste waits behind the paste. Ctrl+C drops all that waits and
+// acts at once. `przerwano()` is called on Ctrl+C, `poZmianie()` (optional) after every edit of
+// the line, and once it is delivered.
 export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
   var linia = Linia.nowa();
   var rysunek = Linia.nowyRysunek();
@@ -69,7 +86,8 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
   var gotowe = []; // the delivered lines' bytes not yet read; null for the end of input
   var czekajacy = null; // a read waiting for them: {ile, oddaj}
   var czytal = false; // the program has read, or waits to
-  var zalegle = []; // what was typed before that
+  var czekajace = []; // typed text ({tekst}, not yet split) and keys not yet taken, in order
+  var wstrzymane = false; // the taking waits for the last piece's echo
   var skonczona = false;
   var zamkniete = false; // the end of input delivered
   var koduj = new TextEncoder();
@@ -77,6 +95,27 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
   function ekran() {
     var b = terminal.buffer.active;
     return { kolumny: terminal.cols, wiersze: terminal.rows, kursorX: b.cursorX, kursorY: b.cursorY, bufor: b };
+  }
+
+  // The terminal made `kolumny` by `wiersze`, its scrollback `historia` rows (unchanged where
+  // not given): larger before the resize, for the rows that a narrower width wraps the old ones
+  // into, smaller after it, once a wider one has joined them.
+  function zmienWymiary(kolumny, wiersze, historia) {
+    if (historia > terminal.options.scrollback) terminal.options.scrollback = historia;
+    terminal.resize(kolumny, wiersze);
+    if (historia < terminal.options.scrollback) terminal.options.scrollback = historia;
+  }
+
+  // The rows below the cursor's dropped, and the screen filled again from the scrollback, as a
+  // terminal shows it where nothing was written below the cursor: a resize to the cursor's row
+  // at the screen's foot and back. (xterm.js itself drops only the rows below the cursor that a
+  // lower screen has no room for, and fills a higher one with blank rows while any are there.)
+  function bezWierszyPonizej() {
+    var b = terminal.buffer.active;
+    if (b.length === b.baseY + b.cursorY + 1) return;
+    var wiersze = terminal.rows;
+    terminal.resize(terminal.cols, b.cursorY + 1);
+    terminal.resize(terminal.cols, wiersze);
   }
 
   // The line is drawn in its turn, as it stands by then: edits made before it coalesce.
@@ -145,7 +184,7 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
       zakonczLinie(false);
       return;
     } else if (dzialanie === 'przerwij') {
-      skonczona = true;
+      skonczona = true; // what still waits is never taken
       Linia.edycja.naKoniec(linia);
       zaplanujRysowanie();
       kolejka.dopisz('^C\n');
@@ -158,16 +197,53 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
     zaplanujRysowanie();
   }
 
+  // Takes what waits, once the program has read: keys whole, text split at its controls, at
+  // most KAWALEK units of it in this turn. The rest waits until the echo of what was taken is
+  // parsed, then for a turn of the page, in which a key can come.
+  function wezCzekajace() {
+    var zostalo = KAWALEK;
+    while (czytal && !wstrzymane && !skonczona && czekajace.length > 0) {
+      var rzecz = czekajace[0];
+      if (rzecz.tekst === undefined) {
+        czekajace.shift();
+        wykonajTeraz(rzecz);
+        continue;
+      }
+      var tekst = rzecz.tekst;
+      var koniec = koniecKawalka(tekst, zostalo);
+      if (koniec === 0) {
+        wstrzymane = true;
+        kolejka.dopisz(function () {
+          setTimeout(function () { wstrzymane = false; wezCzekajace(); }, 0);
+        });
+        return;
+      }
+      if (koniec < tekst.length) rzecz.tekst = tekst.slice(koniec);
+      else czekajace.shift();
+      zostalo -= koniec;
+      podzielTekst(tekst.slice(0, koniec)).forEach(wykonajTeraz);
+    }
+  }
+
+  // Ctrl+C drops what waits and acts at once (before the program's first read, at it).
   function wykonaj(dzialanie) {
-    if (czytal) wykonajTeraz(dzialanie);
-    else zalegle.push(dzialanie);
+    if (dzialanie === 'przerwij') {
+      czekajace = [];
+      wstrzymane = false;
+    }
+    czekajace.push(dzialanie);
+    wezCzekajace();
   }
 
   return {
     // An edit by name (see dzialanieKlawisza), 'enter', 'koniecWejscia' or 'przerwij'.
     wykonaj: wykonaj,
-    // Typed or pasted text.
-    tekst: function (dane) { podzielTekst(dane).forEach(wykonaj); },
+    // Typed or pasted text, of any length.
+    tekst: function (dane) {
+      if (dane === '') return;
+      czekajace.push({ tekst: dane });
+      wezCzekajace();
+    },
     // The line becomes `tekst` with the cursor at `kursor`, as a text field holds it.
     ustaw: function (tekst, kursor) { wykonaj({ ustaw: tekst, kursor: kursor }); },
     // The line as it will be delivered, and its cursor.
@@ -180,35 +256,51 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
       czekajacy = { ile: ile, oddaj: oddaj };
       if (!czytal) {
         czytal = true;
-        zalegle.splice(0).forEach(wykonajTeraz);
+        wezCzekajace();
         if (skonczona) return;
       }
       obsluzCzekajacego();
     },
-    // The terminal resized in the output's turn: it is reset and given again, at its new size,
-    // what it showed up to the echo, and the echo is drawn anew from where that leaves the
-    // cursor. (xterm.js itself would cut the cursor's row at a narrower width, and the rows
-    // below the cursor at a lower height.) A new height alone, with no row below the cursor's,
-    // is xterm.js's to make.
-    zmienRozmiar: function (kolumny, wiersze) {
+    // The terminal resized in the output's turn, to `kolumny` by `wiersze`, with `historia` rows
+    // of scrollback where given, showing what a terminal of that size shows that was given the
+    // same text. xterm.js rewraps its rows itself, but the rows of the line that the cursor is
+    // on, the prompt's and the echo's, it leaves as they are, cut at a narrower width: that line
+    // is written anew, what stands before the echo from the buffer, and the echo from the line.
+    // Where the line's first row is above the screen, where no cursor move reaches, the
+    // terminal is reset and given again all its rows before it. A new height alone, with the
+    // cursor on the echo's last row, but not held at a full row's end (a resize moves it back a
+    // column), is xterm.js's to make.
+    zmienRozmiar: function (kolumny, wiersze, historia) {
+      var przedEchem = null; // for the line written anew at its first row
       kolejka.dopisz(function () {
         if (kolumny === terminal.cols && wiersze === terminal.rows) return '';
         var ponizej = rysunek.start !== null && rysunek.gdzie.w !== rysunek.koniec.w;
         var naKoncuWiersza = terminal.buffer.active.cursorX >= terminal.cols;
         if (kolumny === terminal.cols && !ponizej && !naKoncuWiersza) {
-          // Only the height, with nothing below the cursor's row, and the cursor not held at a
-          // full row's end (a resize moves it back a column): xterm.js keeps every row.
-          terminal.resize(kolumny, wiersze);
+          bezWierszyPonizej();
+          zmienWymiary(kolumny, wiersze, historia);
           return '';
         }
-        var zapis = Linia.zapisDoEcha(rysunek, ekran());
-        terminal.resize(kolumny, wiersze);
+        var echo = Linia.poczatekEcha(rysunek, ekran());
+        var b = terminal.buffer.active;
+        var przed = echo.y < 0 ? '' : Linia.zapisWierszy(b, Linia.pierwszyWiersz(b, echo.y), echo.y, echo.x);
+        zmienWymiary(kolumny, wiersze, historia);
         rysunek = Linia.nowyRysunek();
         if (rysowana !== null) {
           rysowana.zmianaOd = 0;
           rysowana.dopisek = null;
         }
-        return '\x1bc' + zapis;
+        b = terminal.buffer.active;
+        var kursor = b.baseY + b.cursorY;
+        var od = Linia.pierwszyWiersz(b, kursor);
+        if (od < b.baseY) return '\x1bc' + Linia.zapisWierszy(b, 0, od, 0) + przed;
+        przedEchem = przed;
+        return (kursor > od ? '\x1b[' + (kursor - od) + 'A' : '') + '\r'; // to the line's first row
+      });
+      kolejka.dopisz(function () {
+        if (przedEchem === null) return '';
+        bezWierszyPonizej();
+        return '\x1b[J' + przedEchem;
       });
       kolejka.dopisz(function () {
         return rysowana === null ? '' : Linia.narysuj(rysowana, rysunek, ekran());
@@ -217,6 +309,6 @@ export function nowaKonsola(terminal, kolejka, przerwano, poZmianie) {
     // Whether the end of input has been delivered (Ctrl-D at an empty line).
     wejscieZamkniete: function () { return zamkniete; },
     // The lesson has ended: what is typed from now on does nothing.
-    zakoncz: function () { skonczona = true; czekajacy = null; },
+    zakoncz: function () { skonczona = true; czekajacy = null; czekajace = []; },
   };
 }

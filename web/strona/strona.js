@@ -94,12 +94,24 @@ function zacznijStrone() {
   // ---- Typed text and pastes, as the console layer takes them. xterm.js's text area holds the
   // line, for screen readers (web/pole_linii.js).
   var poleLinii = PoleLinii.podlacz(terminal, function () { return trwa() ? konsola.linia() : null; });
-  terminal.onData(function (dane) {
+  function wpisz(dane) {
     if (!trwa()) return;
     konsola.tekst(dane);
     poleLinii.wzieto();
     setTimeout(poleLinii.odbij, 0); // xterm.js empties the text area once it has passed a paste on
-  });
+  }
+  terminal.onData(wpisz);
+  // A paste the page takes itself, before xterm.js: the browser would also put the text into the
+  // text area, which for a list of a million numbers holds the page for over a second, and
+  // xterm.js would pass it on only after going through all of it. The console takes it in pieces.
+  terminal.element.addEventListener('paste', function (z) {
+    z.preventDefault();
+    z.stopPropagation();
+    if (!z.clipboardData) return;
+    terminal.clearSelection();
+    terminal.scrollToBottom(); // as xterm.js does for what is typed
+    wpisz(z.clipboardData.getData('text/plain'));
+  }, true);
 
   // The line's place of typing gets the focus: the terminal, or on a touch screen the field.
   Dotyk.podlacz(terminal, function () { return konsola; }, trwa);

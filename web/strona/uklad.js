@@ -8,6 +8,14 @@ var kolejka = null;
 var podpis = null; // gives the sorted list's caption once the sort is on show, else null
 var poUkladzie = null; // told the terminal's font size after every layout
 var doWidoku = false; // the view has just shown: once fitted, the page scrolls to it
+var historia120 = 0; // the scrollback's rows at 120 columns, as the terminal was made
+
+// The scrollback's rows at `kolumny` columns: as many as hold what it holds at 120, a row of
+// 120 columns taking at most ceil(120 / kolumny) rows at the narrower width, so that a narrower
+// width and back loses no row.
+function historia(kolumny) {
+  return historia120 * Math.ceil(120 / kolumny);
+}
 
 // The width the terminal's columns may take: the page's, less its padding, the terminal's and
 // its outline (of the element `ramkaTerminala`, the terminal's box).
@@ -94,7 +102,7 @@ export function dopasuj(glebokosc) {
     if (kolumny === terminal.cols && rzedy === terminal.rows) break;
     // In the output's turn, with the line being typed drawn anew at the new size; measured
     // again once it is done.
-    konsola().zmienRozmiar(kolumny, rzedy);
+    konsola().zmienRozmiar(kolumny, rzedy, historia(kolumny));
     var dalej = (glebokosc || 0) + 1;
     if (dalej < 4) {
       kolejka.dopisz(function () { dopasuj(dalej); });
@@ -144,5 +152,6 @@ export function podlacz(t, dajKonsole, k, dajPodpis, czcionka) {
   kolejka = k;
   podpis = dajPodpis;
   poUkladzie = czcionka;
+  historia120 = t.options.scrollback;
   window.addEventListener('resize', function () { dopasuj(); });
 }
