@@ -82,10 +82,10 @@ async function main() {
     return { kontekst, karta, cdp, zacheta };
   };
   const czekaj = (karta, funkcja, ...argumenty) => karta.waitForFunction(funkcja, { polling: 20, timeout: 900000 }, ...argumenty);
-  // A click on `selektor`, as a mouse makes it; its time to the next frame.
-  const kliknij = async (karta, selektor) => {
+  // A click on `cel` (a selector, or an element), as a mouse makes it; its time to the next frame.
+  const kliknij = async (karta, cel) => {
     const n = await karta.evaluate(() => window.klikniecia.length);
-    await karta.click(selektor);
+    await (typeof cel === 'string' ? karta.click(cel) : cel.click());
     await czekaj(karta, (m) => window.klikniecia.length > m, n);
     return karta.evaluate(() => window.klikniecia[window.klikniecia.length - 1]);
   };
@@ -129,7 +129,9 @@ async function main() {
       for (let i = 0; i < 10; i++) {
         await czekaj(k.karta, () => window.lekcja.widok().cwiczenie.pytanie !== null);
         await new Promise((gotowe) => setTimeout(gotowe, 200));
-        oceny.push(await kliknij(k.karta, i % 2 === 0 ? '.miejsce-klucza' : '.miejsce-klucza:last-of-type'));
+        // The places shown: those of the question (a box's place hides where the key cannot land).
+        const miejsca = await k.karta.$$('.miejsce-klucza:not([hidden])');
+        oceny.push(await kliknij(k.karta, miejsca[i % 2 === 0 ? 0 : miejsca.length - 1]));
         const ocena = await k.karta.evaluate(() => document.getElementById('cwiczenie-pytanie').textContent);
         if (!/^(Dobrze!|Nie tym razem)/.test(ocena)) throw new Error(`answer ${i}: no grade shown, but "${ocena}"`);
         while (await k.karta.evaluate(() => window.lekcja.widok().cwiczenie.pytanie === null)) {
