@@ -21,7 +21,7 @@ const zacznijSpoznienia = require('./spoznienie.cjs');
 const [strona, ile = '3', spowolnienia = '1,4,6'] = process.argv.slice(2);
 const adres = pathToFileURL(path.resolve(strona)).href;
 const tempa = spowolnienia.split(',').map(Number);
-const mediana = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
+const { mediana } = require('./pomiary.cjs');
 const lista = '57 12 93 45 8 71 36 99 24 63 5 82 17 50 39 76 28 91 14 67';
 const milion = Array.from({ length: 1000000 }, (_, i) => 1000000 + i).join(' ');
 
