@@ -105,7 +105,7 @@ test('the right answers in each form run the program\'s own lines and steps', ()
   }
 });
 
-// A model of a version of the sort written here, apart from the page's interpreter: the parts
+// A model of a version of the sort written here, apart from the page's interpreter: the pieces
 // that a wrong answer changes, as functions. Returns {tablica, kroki, przebiegi} or {poza} or
 // {bezKonca}; numbers carry their first places.
 function model(lista, zmiany = {}) {
