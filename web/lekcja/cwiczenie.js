@@ -51,19 +51,23 @@ export function pytanie(przebieg) {
   return 'Gdzie trafi klucz ' + zMinusem(przebieg.klucz) + '?';
 }
 
-// "4, 5 i 6": the numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
-function wyliczenie(stan, od, doKonca) {
+// The numbers at the indices from `od` to before `doKonca`, as the pupil sees them.
+function numery(stan, od, doKonca) {
   var nazwy = [];
   for (var i = od; i < doKonca; i++) nazwy.push(numer(stan, i));
+  return nazwy;
+}
+
+// "4, 5 i 6": those numbers in a sentence.
+function wyliczenie(stan, od, doKonca) {
+  var nazwy = numery(stan, od, doKonca);
   return nazwy.length === 1 ? nazwy[0] : nazwy.slice(0, -1).join(', ') + ' i ' + nazwy[nazwy.length - 1];
 }
 
 // The sorted part's numbers as the question stands, for the ears: "2, 5, 7" (no "i" before the
 // last, which a number's "nr" would run into).
 export function posortowana(przebieg) {
-  var nazwy = [];
-  for (var i = 0; i < przebieg.stan.przebieg; i++) nazwy.push(numer(przebieg.stan, i));
-  return nazwy.join(', ');
+  return numery(przebieg.stan, 0, przebieg.stan.przebieg).join(', ');
 }
 
 // Why the key lands at `m`: the numbers that it passed, larger, moved right, and the one that

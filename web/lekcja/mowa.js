@@ -14,7 +14,8 @@ function wiersz(w) {
   return w.wiersz === null ? '' : ' Wiersz: ' + Wymowa.znaczenieWiersza(w.wiersz, w.pseudokod) + '.';
 }
 
-// Line by line, the variables the line changed, with their values: "Teraz j równa się 0."
+// Line by line, the variables the line changed, with their values, in symbols that the spoken
+// form puts into words: "Teraz zmienna j = 0." is said "Teraz zmienna j równa się 0."
 var nazwyZmiennych = { i: 'zmienna i', j: 'zmienna j', klucz: 'klucz', tj: 't[j]' };
 function zmienione(w) {
   var z = w.stan.zmienne;
