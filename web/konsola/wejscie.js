@@ -45,13 +45,11 @@ var sterujace = { '\r': 'enter', '\n': 'enter', '\x7f': 'usunPrzed', '\b': 'usun
 export function podzielTekst(dane) {
   var wynik = [];
   var od = 0;
-  for (var i = 0; i < dane.length; i++) {
-    var dzialanie = sterujace[dane.charAt(i)];
-    if (dzialanie === undefined) continue;
-    if (i > od) wynik.push({ wstaw: dane.substring(od, i) });
-    wynik.push(dzialanie);
-    if (dane.charAt(i) === '\r' && dane.charAt(i + 1) === '\n') i++;
-    od = i + 1;
+  var wzor = /\r\n?|[\n\x7f\b\x15\x04\x03]/g; // ([\b] is Backspace)
+  for (var z = wzor.exec(dane); z !== null; z = wzor.exec(dane)) {
+    if (z.index > od) wynik.push({ wstaw: dane.substring(od, z.index) });
+    wynik.push(sterujace[z[0].charAt(0)]);
+    od = wzor.lastIndex;
   }
   if (od < dane.length) wynik.push({ wstaw: dane.substring(od) });
   return wynik;
@@ -60,7 +58,7 @@ export function podzielTekst(dane) {
 // Text is taken at most KAWALEK UTF-16 units a turn of the page: a longer paste in pieces, the
 // next once the last one's echo is parsed, so that the page answers between them. (In pieces of
 // 64 Ki units, a list of a million numbers took 2.7 times as long to reach the screen.)
-export var KAWALEK = 1 << 18;
+export var KAWALEK = 1 << 20;
 
 // Where the first piece of `tekst` of at most `ile` units ends: never between the halves of a
 // pair, nor between a CR and its LF, which together end one line. 0 where no character fits.
