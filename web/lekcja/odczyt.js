@@ -11,6 +11,10 @@ var NAJWIEKSZA = 2147483647n;
 // stops at the line's end or at a '-' without a digit, not at a number out of range.
 export function przerwanie(linia) {
   var t = linia.replace(/[^-0-9 ]/g, '');
+  // Up to nine digits, the leading zeros aside, are in range: a line with no longer number is
+  // read to its end or to a '-' without a digit, and is not searched number by number (10 ms
+  // of the page's thread for 100,000 numbers, where the view of the sort opens).
+  if (!/[1-9][0-9]{9}/.test(t)) return null;
   var przeczytane = 0;
   var i = 0;
   for (;;) {
@@ -22,9 +26,8 @@ export function przerwanie(linia) {
     var znaczace = i; // the first digit after the leading zeros
     while (i < t.length && t[i] >= '0' && t[i] <= '9') i++;
     if (i === cyfry) return null;
-    // Up to nine digits, the leading zeros aside, are in range: only a longer number is read
-    // whole, so that a line of a million numbers makes no million BigInts (70 ms of the page's
-    // thread at once, where the view of the sort opens).
+    // Only a longer number is read whole, so that a line of a million numbers makes no million
+    // BigInts (70 ms of the page's thread at once).
     if (i - znaczace > 9) {
       var wartosc = BigInt(t.slice(od, i));
       if (wartosc < NAJMNIEJSZA || wartosc > NAJWIEKSZA) return { liczba: t.slice(od, i), przeczytane: przeczytane };
