@@ -11,6 +11,7 @@ test('typed text is split at line ends and the editing controls', () => {
     ['12 3', [{ wstaw: '12 3' }]],
     ['1\r\n2\n3\r', [{ wstaw: '1' }, 'enter', { wstaw: '2' }, 'enter', { wstaw: '3' }, 'enter']],
     ['\r\r\n', ['enter', 'enter']],
+    ['a\n\rb\r', [{ wstaw: 'a' }, 'enter', 'enter', { wstaw: 'b' }, 'enter']], // LF CR: two line ends
     ['ab\x7fc\b', [{ wstaw: 'ab' }, 'usunPrzed', { wstaw: 'c' }, 'usunPrzed']],
     ['5\x15\x04\x03', [{ wstaw: '5' }, 'wyczysc', 'koniecWejscia', 'przerwij']],
     ['\x1b[31m\u009b2J\t', [{ wstaw: '\x1b[31m\u009b2J\t' }]],

@@ -230,9 +230,10 @@ function zacznijStrone() {
     if (biezaca !== null) biezaca.proces.zakoncz();
     kolejka.wyczysc();
     // A browser driven by a test or a benchmark keeps every byte for window.lekcja.wyjscie().
+    // `przerwanie` is where the program stopped reading its line, once found (przerwanieLinii).
     var obecna = biezaca = { zapis: Zapis.nowy(navigator.webdriver === true),
-                             status: null, czytal: false, pokazana: false, wejscie: [], proces: { zakoncz: function () {} },
-                             log: KonsolaWyjscie.nowyLog(doLogu, 2000) };
+                             status: null, czytal: false, pokazana: false, wejscie: [], przerwanie: undefined,
+                             proces: { zakoncz: function () {} }, log: KonsolaWyjscie.nowyLog(doLogu, 2000) };
     konsola = KonsolaWejscie.nowaKonsola(terminal, kolejka, function () { zakonczono(130); }, poleLinii.odbij);
     poleLinii.odbij();
     kolejka.dopisz(function () {
@@ -249,6 +250,14 @@ function zacznijStrone() {
     Uklad.dopasuj();
   }
 
+  // Where the program stopped reading the line it took its numbers from (Odczyt.przerwanie),
+  // found once: for a long sort at its first progress, while the program sorts, so that the
+  // view opens without going through the line again (4 ms for 100,000 numbers).
+  function przerwanieLinii(obecna) {
+    if (obecna.przerwanie === undefined) obecna.przerwanie = Odczyt.przerwanie(Odczyt.ostatniaLinia(obecna.wejscie));
+    return obecna.przerwanie;
+  }
+
   // Once the program reads after its sort, the sorted list is written: the view shows the sort,
   // its steps checked against the printed list.
   function pokazSortowanie(obecna) {
@@ -256,7 +265,7 @@ function zacznijStrone() {
     obecna.pokazana = true;
     el('przyklady').hidden = true; // the list has been read
     widok.pokaz(zapis.kroki(), zapis.sortowanie(), zapis.kroki().length > 0 ? zapis.wydrukowana() : null,
-                Odczyt.przerwanie(Odczyt.ostatniaLinia(obecna.wejscie)));
+                przerwanieLinii(obecna));
     if (listaZLinku !== null && zapis.kroki().length > 0 && zapis.kroki()[0].tablica.join(',') === listaZLinku.join(',')) {
       widok.zacznijZadania();
     }
@@ -295,6 +304,7 @@ function zacznijStrone() {
         if (el('postep').hidden) {
           el('przyklady').hidden = true; // the list has been read
           instrukcja('sortuje');
+          przerwanieLinii(obecna);
         }
         el('postep').textContent = Teksty.postep(m);
         el('postep').hidden = false;
