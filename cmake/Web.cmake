@@ -26,6 +26,14 @@ set_target_properties(program_strony PROPERTIES OUTPUT_NAME sortowanie SUFFIX .j
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/program_strony")
 target_link_libraries(program_strony PRIVATE logika_wspolna konsola)
 dodaj_opcje_kompilatora(program_strony)
+# The sort's inner loop unrolled four times by LLVM's runtime unrolling, which leaves out a loop
+# with more than one exit unless told: this one also ends where the key's place is found. The
+# browser's engine begins each turn of a WebAssembly loop with a check of its stack (seen in
+# node 20's machine code of the pass), so four steps a turn make a quarter of those checks. In
+# Chromium 156 a cold sort of 100,000 shuffled numbers took 525-546 ms instead of 606-706 ms
+# (node 20: 510 ms instead of 666 ms).
+set_source_files_properties(web/program/sortowanie_z_krokami.cpp PROPERTIES
+  COMPILE_OPTIONS "-mllvm;-unroll-runtime-multi-exit")
 # main runs through ccall with async, whose promise gives the exit status; its reads of standard
 # input wait for the learner's line, and its writes, in a worker, for the page to draw what came
 # before, through Asyncify (fd_read and fd_write in web/program/terminal.js, named in full as the WASI
