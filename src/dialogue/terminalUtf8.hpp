@@ -35,7 +35,8 @@ class Cp852DoUtf8 : public std::streambuf {
         char* wy = bufor;
         for (std::size_t i = 0; i < wejscie.size(); ++i) {
             // Only an ESC can start the sequence: most bytes are not compared with it at all.
-            if (wejscie[i] == pogrubionaCzern[0] && wejscie.substr(i).starts_with(pogrubionaCzern)) {
+            if (wejscie[i] == pogrubionaCzern[0] &&
+                wejscie.substr(i).starts_with(pogrubionaCzern)) {
                 wy = std::copy(jasnaCzern.begin(), jasnaCzern.end(), wy);
                 i += pogrubionaCzern.size() - 1;
             } else {
