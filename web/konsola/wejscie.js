@@ -57,7 +57,8 @@ export function podzielTekst(dane) {
 
 // Text is taken at most KAWALEK UTF-16 units a turn of the page: a longer paste in pieces, the
 // next once the last one's echo is parsed, so that the page answers between them. (In pieces of
-// 64 Ki units, a list of a million numbers took 2.7 times as long to reach the screen.)
+// 64 Ki units, a list of a million numbers took 2.7 times as long to reach the screen as in
+// pieces of 256 Ki, and in pieces of 1 Mi about half as long: docs/performance.md.)
 export var KAWALEK = 1 << 20;
 
 // Where the first piece of `tekst` of at most `ile` units ends: never between the halves of a

@@ -4,15 +4,14 @@
 // says the same at once (plansza.js): Orca says a focused element's new description even while a
 // flood of events makes it drop a live region's text, and says it once.
 import * as Mowa from '../lekcja/mowa.js';
-import { el } from '../strona/dom.js';
+import { el, fokusSlyszyOgloszenia } from '../strona/dom.js';
 
 var wstep = null; // the timer of the view's introduction
 
 // `doPlanszy`: the change takes the focus to the board (a question: plansza.js), whose
 // description says it.
 function powiedz(tekst, doPlanszy) {
-  var fokus = document.activeElement;
-  if (doPlanszy || (fokus !== null && fokus.hasAttribute('data-ogloszenia'))) return;
+  if (doPlanszy || fokusSlyszyOgloszenia()) return;
   // A paragraph of its own, in place of the last, as the log adds its own: a screen reader
   // takes the same words again as new.
   var akapit = document.createElement('p');

@@ -1,6 +1,6 @@
 // The exercise "Sprawdź się": its button, the question or the grade (which a screen reader hears
 // from the view's live region), the hint, the score so far, and the same list again at the end.
-import { el } from '../strona/dom.js';
+import { el, fokusSlyszyOgloszenia } from '../strona/dom.js';
 
 var widok = null;
 
@@ -36,8 +36,7 @@ export default {
     }
     // At the score, the focus goes to "Spróbuj jeszcze raz", but from the board, whose
     // description says the score where the focus is.
-    var fokus = document.activeElement;
-    if (w.powod === 'koniecCwiczenia' && !(fokus !== null && fokus.hasAttribute('data-ogloszenia'))) {
+    if (w.powod === 'koniecCwiczenia' && !fokusSlyszyOgloszenia()) {
       el('cwiczenie-znowu').focus({ preventScroll: true });
     }
   },
